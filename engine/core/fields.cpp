@@ -1,0 +1,63 @@
+#include "engine/core/fields.h"
+
+#include <unordered_map>
+
+#include "engine/core/object.h"
+
+namespace morva {
+
+const Field* Declaration::find(const std::string& name) const {
+  for (const auto& f : fields)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+const Operation* Declaration::findOperation(const std::string& name) const {
+  for (const auto& o : operations)
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+namespace {
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+}  // namespace
+
+// Copies declared values from one component to another of the same type. References that
+// point inside the copied tree are aimed at the copy; the rest keep their targets.
+void copyFields(const Declaration& from, const Declaration& to,
+                const std::unordered_map<const Object*, Object*>& objects,
+                const std::unordered_map<const Component*, Component*>& components) {
+  auto remapObject = [&](Object* o) -> Object* {
+    auto it = objects.find(o);
+    return it == objects.end() ? o : it->second;
+  };
+  for (size_t i = 0; i < from.fields.size() && i < to.fields.size(); ++i) {
+    const Field::Pointer& src = from.fields[i].ptr;
+    const Field::Pointer& dst = to.fields[i].ptr;
+    if (src.index() != dst.index()) continue;
+    std::visit(
+        Overloaded{
+            [&](Ref<Object>* s) { std::get<Ref<Object>*>(dst)->reset(remapObject(s->get())); },
+            [&](const ComponentRefSlot& s) {
+              Component* c = s.get();
+              auto it = components.find(c);
+              std::get<ComponentRefSlot>(dst).set(it == components.end() ? c : it->second);
+            },
+            [&](const AssetSlot& s) { *std::get<AssetSlot>(dst).id = *s.id; },
+            [&](std::vector<Ref<Object>>* s) {
+              auto* d = std::get<std::vector<Ref<Object>>*>(dst);
+              d->clear();
+              for (auto& r : *s) d->emplace_back(remapObject(r.get()));
+            },
+            [&](auto* s) { *std::get<std::remove_reference_t<decltype(s)>>(dst) = *s; },
+        },
+        src);
+  }
+}
+
+}  // namespace morva

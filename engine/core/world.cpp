@@ -1,0 +1,510 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_set>
+
+namespace morva {
+
+void copyFields(const Declaration& from, const Declaration& to,
+                const std::unordered_map<const Object*, Object*>& objects,
+                const std::unordered_map<const Component*, Component*>& components);
+
+World::World() : settings_(std::make_unique<SettingsStore>()), sequences_(*this) {}
+
+World::~World() {
+  sequences_.clear();
+  // Free children before parents; no callbacks run at shutdown.
+  objects_.clear();
+}
+
+// --- objects
+
+void World::registerObject(Object& o) {
+  o.slot_ = objects_.size();
+  o.registered_ = true;
+  if (!o.isTemplate_) {
+    byName_[o.name_].push_back(&o);
+    byTag_[o.tag_].push_back(&o);
+  }
+}
+
+Object* World::create(std::string name, Object* parent) {
+  auto owned = std::make_unique<Object>(*this, std::move(name));
+  Object* o = owned.get();
+  if (parent) {
+    o->parent_ = parent;
+    parent->children_.push_back(o);
+    o->isTemplate_ = parent->isTemplate_;
+  }
+  registerObject(*o);
+  objects_.push_back(std::move(owned));
+  if (o->isTemplate_) return o;
+  if (building_) {
+    built_.emplace_back(o);
+  } else {
+    o->born_ = true;
+    activate(*o, parent ? parent->activeInHierarchy_ : true);
+  }
+  return o;
+}
+
+Object* World::createTemplate(std::string name) {
+  auto owned = std::make_unique<Object>(*this, name);
+  Object* o = owned.get();
+  o->isTemplate_ = true;
+  registerObject(*o);
+  objects_.push_back(std::move(owned));
+  templates_[name] = o;
+  return o;
+}
+
+Object* World::findTemplate(const std::string& name) const {
+  auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : it->second;
+}
+
+Object* World::cloneTree(const Object& original, Object* parent,
+                         std::unordered_map<const Object*, Object*>& objects,
+                         std::unordered_map<const Component*, Component*>& components) {
+  Object* copy = create(original.name_, parent);
+  copy->setTag(original.tag_);
+  copy->layer_ = original.layer_;
+  copy->activeSelf_ = original.activeSelf_;
+  copy->transform_.setLocalPosition(original.transform_.localPosition());
+  copy->transform_.setLocalRotation(original.transform_.localRotation());
+  copy->transform_.setLocalScale(original.transform_.localScale());
+  objects[&original] = copy;
+  for (const auto& c : original.components_) {
+    auto fresh = registry_.create(c->typeName());
+    if (!fresh) {
+      log_.error(std::string("instantiate: component type \"") + c->typeName() + "\" on " +
+                 original.path() + " is not registered; the copy goes without it");
+      continue;
+    }
+    fresh->enabled_ = c->enabled_;
+    components[c.get()] = copy->addComponent(std::move(fresh));
+  }
+  for (const Object* child : original.children_) cloneTree(*child, copy, objects, components);
+  return copy;
+}
+
+Object* World::instantiate(const Object& original, Object* parent) {
+  std::unordered_map<const Object*, Object*> objects;
+  std::unordered_map<const Component*, Component*> components;
+  Object* copy;
+  {
+    Build build(*this);
+    copy = cloneTree(original, parent, objects, components);
+    copy->setName(original.name_ + "(Clone)");
+    for (const auto& [from, to] : components) {
+      Declaration source, target;
+      const_cast<Component*>(from)->declare(source);
+      to->declare(target);
+      copyFields(source, target, objects, components);
+    }
+  }
+  return copy;
+}
+
+Object* World::instantiate(const Object& original, const Vec3& position, const Quat& rotation,
+                           Object* parent) {
+  // Place the copy before it wakes, so its awake sees where it stands.
+  Object* copy;
+  {
+    Build build(*this);
+    copy = instantiate(original, parent);
+    copy->transform_.setPosition(position);
+    copy->transform_.setRotation(rotation);
+  }
+  return copy;
+}
+
+void World::destroy(Object* object, float delay) {
+  if (!object || object->isDestroyed()) return;
+  pendingDestroys_.push_back({Ref<Object>(object), {}, time_.time + std::max(0.0f, delay)});
+}
+
+void World::destroy(Component* component, float delay) {
+  if (!component) return;
+  pendingDestroys_.push_back({{}, Ref<Component>(component), time_.time + std::max(0.0f, delay)});
+}
+
+Object* World::find(const std::string& name) const {
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return nullptr;
+  for (Object* o : it->second)
+    if (o->activeInHierarchy_ && !o->destroyed_) return o;
+  return nullptr;
+}
+
+Object* World::findWithTag(const std::string& tag) const {
+  auto it = byTag_.find(tag);
+  if (it == byTag_.end()) return nullptr;
+  for (Object* o : it->second)
+    if (o->activeInHierarchy_ && !o->destroyed_) return o;
+  return nullptr;
+}
+
+std::vector<Object*> World::findAllWithTag(const std::string& tag) const {
+  std::vector<Object*> out;
+  auto it = byTag_.find(tag);
+  if (it == byTag_.end()) return out;
+  for (Object* o : it->second)
+    if (o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);
+  return out;
+}
+
+void World::markSurvivesLoad(Object* object) {
+  if (object) object->root()->survivesLoad_ = true;
+}
+
+std::vector<Object*> World::allObjects() const {
+  std::vector<Object*> out;
+  out.reserve(objects_.size());
+  for (const auto& o : objects_)
+    if (!o->destroyed_) out.push_back(o.get());
+  return out;
+}
+
+std::vector<Object*> World::roots() const {
+  std::vector<Object*> out;
+  for (const auto& o : objects_)
+    if (!o->parent_ && !o->destroyed_ && !o->isTemplate_) out.push_back(o.get());
+  return out;
+}
+
+static void eraseFrom(std::vector<Object*>& v, Object* o) {
+  auto it = std::find(v.begin(), v.end(), o);
+  if (it != v.end()) {
+    *it = v.back();
+    v.pop_back();
+  }
+}
+
+void World::objectRenamed(Object& o, const std::string& oldName) {
+  if (!o.registered_ || o.isTemplate_) return;
+  auto it = byName_.find(oldName);
+  if (it != byName_.end()) {
+    eraseFrom(it->second, &o);
+    if (it->second.empty()) byName_.erase(it);
+  }
+  byName_[o.name_].push_back(&o);
+}
+
+void World::objectRetagged(Object& o, const std::string& oldTag) {
+  if (!o.registered_ || o.isTemplate_) return;
+  auto it = byTag_.find(oldTag);
+  if (it != byTag_.end()) {
+    eraseFrom(it->second, &o);
+    if (it->second.empty()) byTag_.erase(it);
+  }
+  byTag_[o.tag_].push_back(&o);
+}
+
+// --- lifecycle
+
+World::Build::Build(World& w) : world_(w) { ++world_.building_; }
+
+World::Build::~Build() {
+  if (--world_.building_ > 0) return;
+  std::vector<Ref<Object>> built;
+  built.swap(world_.built_);
+  for (auto& ref : built) {
+    Object* o = ref.get();
+    if (!o || o->born_ || (o->parent_ && !o->parent_->born_)) continue;
+    world_.wake(*o);
+  }
+}
+
+void World::wake(Object& root) {
+  std::vector<Object*> stack{&root};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    o->born_ = true;
+    for (Object* c : o->children_) stack.push_back(c);
+  }
+  activate(root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
+}
+
+void World::componentAdded(Component& c) {
+  Object& o = c.object();
+  if (o.isTemplate_) return;
+  components_.push_back(&c);
+  if (!o.born_ || !o.activeInHierarchy_) return;
+  c.awoken_ = true;
+  c.awake();
+  if (c.enabled_ && !c.destroying_) {
+    c.onEnable();
+    if (!c.started_ && !c.wantsStart_) {
+      c.wantsStart_ = true;
+      pendingStarts_.push_back(&c);
+    }
+  }
+}
+
+void World::activationChanged(Object& o) {
+  if (o.isTemplate_ || !o.born_ || o.destroyed_) return;
+  activate(o, o.parent_ ? o.parent_->activeInHierarchy_ : true);
+}
+
+void World::activate(Object& o, bool parentActive) {
+  bool active = parentActive && o.activeSelf_ && !o.destroyed_;
+  if (active == o.activeInHierarchy_) return;
+  o.activeInHierarchy_ = active;
+  if (active) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component* c = o.components_[i].get();
+      if (c->destroying_) continue;
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->awake();
+      }
+      if (!o.activeInHierarchy_) return;  // awake switched its own object off again
+      if (c->enabled_) {
+        c->onEnable();
+        if (!c->started_ && !c->wantsStart_) {
+          c->wantsStart_ = true;
+          pendingStarts_.push_back(c);
+        }
+      }
+    }
+  } else {
+    sequences_.stopAllOn(o);
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component* c = o.components_[i].get();
+      if (c->enabled_ && c->awoken_ && !c->destroying_) c->onDisable();
+    }
+  }
+  std::vector<Object*> children = o.children_;
+  for (Object* child : children) activate(*child, o.activeInHierarchy_);
+}
+
+void World::componentEnabledChanged(Component& c) {
+  Object& o = c.object();
+  if (o.isTemplate_ || !o.born_ || !o.activeInHierarchy_ || c.destroying_) return;
+  if (c.enabled_) {
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      c.awake();
+    }
+    c.onEnable();
+    if (!c.started_ && !c.wantsStart_) {
+      c.wantsStart_ = true;
+      pendingStarts_.push_back(&c);
+    }
+  } else if (c.awoken_) {
+    c.onDisable();
+  }
+}
+
+void World::runStarts() {
+  if (pendingStarts_.empty()) return;
+  std::vector<Component*> batch;
+  batch.swap(pendingStarts_);
+  for (Component* c : batch) {
+    if (c->destroying_ || c->started_) continue;
+    if (!c->enabled_ || !c->object_->activeInHierarchy_) {
+      c->wantsStart_ = false;  // asked again when it is enabled or activated
+      continue;
+    }
+    c->started_ = true;
+    c->wantsStart_ = false;
+    c->start();
+  }
+}
+
+void World::runFixedSteps() {
+  fixedAccumulator_ += std::min(time_.deltaTime, time_.maximumDeltaTime);
+  float frameDelta = time_.deltaTime;
+  while (fixedAccumulator_ >= time_.fixedDeltaTime - 1e-6) {
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    time_.fixedTime += time_.fixedDeltaTime;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    runStarts();
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (!c->destroying_ && c->enabled_ && c->started_ && c->object_->activeInHierarchy_)
+        c->fixedUpdate();
+    }
+    for (System* s : systems_) s->physicsStep(*this, time_.fixedDeltaTime);
+    time_.inFixedStep = false;
+  }
+  time_.deltaTime = frameDelta;
+}
+
+void World::runUpdates() {
+  runStarts();
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->destroying_ && c->enabled_ && c->started_ && c->object_->activeInHierarchy_)
+      c->update();
+  }
+}
+
+void World::frame(float realDeltaSeconds) {
+  realDeltaSeconds = std::max(0.0f, realDeltaSeconds);
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = realDeltaSeconds;
+  time_.unscaledTime += realDeltaSeconds;
+  time_.deltaTime = realDeltaSeconds * time_.timeScale;
+  time_.time += time_.deltaTime;
+
+  for (System* s : systems_) s->input(*this);
+  runFixedSteps();
+  runUpdates();
+  sequences_.resumeReady();
+  for (System* s : systems_) s->animate(*this);
+  for (System* s : systems_) s->navigate(*this);
+  sweepDestroyed();
+  if (!pendingScene_.empty()) switchScene();
+  for (System* s : systems_) s->present(*this);
+}
+
+void World::removeSystem(System* system) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+// --- destruction
+
+void World::deactivateCallbacks(Object& o) {
+  if (o.activeInHierarchy_) {
+    o.activeInHierarchy_ = false;
+    sequences_.stopAllOn(o);
+    for (auto& c : o.components_)
+      if (c->enabled_ && c->awoken_ && !c->destroying_) c->onDisable();
+  }
+  for (Object* child : o.children_) deactivateCallbacks(*child);
+}
+
+void World::destroyNow(Object& o) {
+  if (o.destroyed_) return;
+  deactivateCallbacks(o);
+  std::vector<Object*> subtree{&o};
+  for (size_t i = 0; i < subtree.size(); ++i)
+    for (Object* child : subtree[i]->children_) subtree.push_back(child);
+  for (Object* x : subtree) {
+    x->destroyed_ = true;
+    sequences_.stopAllOn(*x);
+    for (auto& c : x->components_) {
+      if (c->destroying_) continue;
+      if (c->awoken_) c->onDestroy();
+      sequences_.stopAllOf(*c);
+      c->destroying_ = true;
+    }
+  }
+}
+
+void World::destroyComponentNow(Component& c) {
+  if (c.destroying_) return;
+  if (c.enabled_ && c.awoken_ && c.object_->activeInHierarchy_) c.onDisable();
+  if (c.awoken_) c.onDestroy();
+  sequences_.stopAllOf(c);
+  c.destroying_ = true;
+}
+
+void World::sweepDestroyed() {
+  if (pendingDestroys_.empty()) return;
+  std::vector<PendingDestroy> later;
+  std::vector<PendingDestroy> due;
+  for (auto& p : pendingDestroys_) {
+    if (!p.object && !p.component) continue;
+    (p.due <= time_.time + 1e-9 ? due : later).push_back(std::move(p));
+  }
+  pendingDestroys_ = std::move(later);
+  if (due.empty()) return;
+  for (auto& p : due) {
+    if (Object* o = p.object.get()) destroyNow(*o);
+    if (Component* c = p.component.get()) destroyComponentNow(*c);
+  }
+  freeMarked();
+}
+
+void World::freeMarked() {
+  // Unhook everything marked before anything is freed.
+  auto gone = [](Component* c) { return c->destroying_; };
+  components_.erase(std::remove_if(components_.begin(), components_.end(), gone),
+                    components_.end());
+  pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), gone),
+                       pendingStarts_.end());
+  std::vector<std::unique_ptr<Component>> graveyard;
+  std::vector<std::unique_ptr<Object>> freed;
+  for (size_t i = 0; i < objects_.size();) {
+    Object* o = objects_[i].get();
+    if (!o->destroyed_) {
+      auto& list = o->components_;
+      for (auto it = list.begin(); it != list.end();) {
+        if ((*it)->destroying_) {
+          graveyard.push_back(std::move(*it));
+          it = list.erase(it);
+        } else {
+          ++it;
+        }
+      }
+      ++i;
+      continue;
+    }
+    if (!o->isTemplate_) {
+      if (auto it = byName_.find(o->name_); it != byName_.end()) eraseFrom(it->second, o);
+      if (auto it = byTag_.find(o->tag_); it != byTag_.end()) eraseFrom(it->second, o);
+    } else if (auto t = templates_.find(o->name_); t != templates_.end() && t->second == o) {
+      templates_.erase(t);
+    }
+    if (o->parent_ && !o->parent_->destroyed_) {
+      auto& siblings = o->parent_->children_;
+      siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+    }
+    freed.push_back(std::move(objects_[i]));
+    objects_[i] = std::move(objects_.back());
+    objects_[i]->slot_ = i;
+    objects_.pop_back();
+  }
+  // Components go before their objects: their destructors may still look at the owner.
+  for (auto& o : freed) o->components_.clear();
+}
+
+// --- scenes
+
+bool World::loadSceneNow(const std::string& name) {
+  pendingScene_ = name;
+  switchScene();
+  return sceneName_ == name && !quit_;
+}
+
+void World::switchScene() {
+  std::string name = std::move(pendingScene_);
+  pendingScene_.clear();
+  for (const auto& o : objects_)
+    if (!o->parent_ && !o->survivesLoad_) destroyNow(*o);
+  // Templates belong to the scene that declared them.
+  for (const auto& o : objects_)
+    if (o->isTemplate_) o->destroyed_ = true;
+  freeMarked();
+  templates_.clear();
+  sceneName_ = name;
+  bool ok = true;
+  if (!sceneLoader_) {
+    log_.error("no scene loader: cannot load \"" + name + "\"");
+    ok = false;
+  } else {
+    Build build(*this);
+    ok = sceneLoader_(*this, name);
+  }
+  if (!ok) {
+    log_.error("scene \"" + name + "\" could not be loaded");
+    quit_ = true;
+    return;
+  }
+  sceneChanges_.push_back({name, time_.time, time_.frameCount});
+  char line[160];
+  std::snprintf(line, sizeof line, "scene \"%s\" at %.2f s (frame %llu)", name.c_str(),
+                time_.time, static_cast<unsigned long long>(time_.frameCount));
+  log_.info(line);
+  for (System* s : systems_) s->sceneLoaded(*this);
+}
+
+}  // namespace morva

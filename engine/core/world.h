@@ -1,0 +1,216 @@
+#pragma once
+// The runtime: owns the scene's objects, runs the frame loop, keeps time, timed sequences,
+// the settings store, the seeded random generator, the log and the engine's services.
+//
+// Frame order: input → physics steps (FixedUpdate of all, then the world step, then trigger
+// callbacks) → Update of all → timed sequences → animation → navigation → deferred destroys and
+// scene load → render and audio.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "engine/core/sequence.h"
+#include "engine/core/settings.h"
+
+namespace morva {
+
+struct Time {
+  double time = 0;               ///< scaled seconds since the app started
+  double unscaledTime = 0;       ///< real seconds since the app started
+  float deltaTime = 0;           ///< scaled seconds of this frame (the fixed step inside FixedUpdate)
+  float unscaledDeltaTime = 0;   ///< real seconds of this frame
+  float timeScale = 1;           ///< global; survives scene loads. [Limit: >= 0]
+  float fixedDeltaTime = 0.02f;  ///< scaled seconds per physics step
+  float maximumDeltaTime = 1.0f / 3.0f;  ///< scaled seconds of physics steps one frame may run
+  double fixedTime = 0;          ///< scaled time of the last physics step
+  uint64_t frameCount = 0;
+  bool inFixedStep = false;
+};
+
+// An engine part that runs at a fixed point of the frame (physics, animation, navigation,
+// input, presentation). Systems are owned by whoever added them.
+class System {
+ public:
+  virtual ~System() = default;
+  virtual void input(World&) {}
+  // After FixedUpdate of all behaviours, once per physics step.
+  virtual void physicsStep(World&, float /*dt*/) {}
+  virtual void animate(World&) {}
+  virtual void navigate(World&) {}
+  virtual void present(World&) {}
+  // After a scene has been loaded and its objects woken.
+  virtual void sceneLoaded(World&) {}
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- objects
+  // Creates an active root object (or a child of `parent`).
+  Object* create(std::string name, Object* parent = nullptr);
+  // A template root: never active, never found, copied by instantiate.
+  Object* createTemplate(std::string name);
+  Object* findTemplate(const std::string& name) const;
+  // Deep copy with "(Clone)" appended to the root's name; references inside the copied tree
+  // point into the copy.
+  Object* instantiate(const Object& original, Object* parent = nullptr);
+  Object* instantiate(const Object& original, const Vec3& position, const Quat& rotation,
+                      Object* parent = nullptr);
+  // Takes effect at the end of the frame, or at the end of the first frame `delay` scaled
+  // seconds later.
+  void destroy(Object* object, float delay = 0);
+  void destroy(Component* component, float delay = 0);
+  // Active objects only.
+  Object* find(const std::string& name) const;
+  Object* findWithTag(const std::string& tag) const;
+  std::vector<Object*> findAllWithTag(const std::string& tag) const;
+  // A root marked here is kept when another scene is loaded.
+  void markSurvivesLoad(Object* object);
+  // Every live object, in no particular order (debug views, the validator, tests).
+  std::vector<Object*> allObjects() const;
+  std::vector<Object*> roots() const;
+  size_t objectCount() const { return objects_.size(); }
+
+  // While a Build lives, new objects and components get no callbacks; when it ends they are
+  // woken together, so a scene's references are all in place before any awake runs.
+  class Build {
+   public:
+    explicit Build(World& w);
+    ~Build();
+    Build(const Build&) = delete;
+    Build& operator=(const Build&) = delete;
+
+   private:
+    World& world_;
+  };
+
+  // --- scenes
+  using SceneLoader = std::function<bool(World&, const std::string& name)>;
+  void setSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
+  // Takes effect at the end of the frame; the last request of a frame wins.
+  void loadScene(const std::string& name) {
+    pendingScene_ = name;
+    ++sceneLoadRequests_;
+  }
+  // Loads now, outside the frame loop (start-up, tests).
+  bool loadSceneNow(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+  bool sceneLoadPending() const { return !pendingScene_.empty(); }
+  struct SceneChange {
+    std::string name;
+    double time;
+    uint64_t frame;
+  };
+  const std::vector<SceneChange>& sceneChanges() const { return sceneChanges_; }
+  size_t sceneLoadRequests() const { return sceneLoadRequests_; }
+
+  // --- the frame
+  void frame(float realDeltaSeconds);
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  void requestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+  void addSystem(System* system) { systems_.push_back(system); }
+  void removeSystem(System* system);
+
+  // --- services
+  SequenceScheduler& sequences() { return sequences_; }
+  SettingsStore& settings() { return *settings_; }
+  void setSettings(std::unique_ptr<SettingsStore> store) { settings_ = std::move(store); }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  ComponentRegistry& registry() { return registry_; }
+  const ComponentRegistry& registry() const { return registry_; }
+
+  template <class T>
+  void provide(T* service) {
+    services_[std::type_index(typeid(T))] = service;
+  }
+  template <class T>
+  T* service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // --- used by Object and Component
+  void objectRenamed(Object& o, const std::string& oldName);
+  void objectRetagged(Object& o, const std::string& oldTag);
+  void componentAdded(Component& c);
+  void activationChanged(Object& o);
+  void componentEnabledChanged(Component& c);
+
+ private:
+  void registerObject(Object& o);
+  void runStarts();
+  void runFixedSteps();
+  void runUpdates();
+  void sweepDestroyed();
+  void freeMarked();
+  void destroyNow(Object& o);
+  void destroyComponentNow(Component& c);
+  void switchScene();
+  void wake(Object& root);
+  void activate(Object& o, bool parentActive);
+  void deactivateCallbacks(Object& o);
+  Object* cloneTree(const Object& original, Object* parent,
+                    std::unordered_map<const Object*, Object*>& objects,
+                    std::unordered_map<const Component*, Component*>& components);
+
+  Time time_;
+  std::vector<std::unique_ptr<Object>> objects_;
+  std::unordered_map<std::string, std::vector<Object*>> byName_;
+  std::unordered_map<std::string, std::vector<Object*>> byTag_;
+  std::unordered_map<std::string, Object*> templates_;
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStarts_;
+  struct PendingDestroy {
+    Ref<Object> object;
+    Ref<Component> component;
+    double due;
+  };
+  std::vector<PendingDestroy> pendingDestroys_;
+  int building_ = 0;
+  std::vector<Ref<Object>> built_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  std::vector<SceneChange> sceneChanges_;
+  size_t sceneLoadRequests_ = 0;
+  SceneLoader sceneLoader_;
+  std::vector<System*> systems_;
+  std::unordered_map<std::type_index, void*> services_;
+  double fixedAccumulator_ = 0;
+  bool quit_ = false;
+
+  Log log_;
+  Random random_;
+  ComponentRegistry registry_;
+  std::unique_ptr<SettingsStore> settings_;
+  SequenceScheduler sequences_;
+};
+
+// Behaviours are components with timed sequences.
+class Behaviour : public Component {
+ public:
+  SequenceId startSequence(Sequence seq) { return world().sequences().start(std::move(seq), *this); }
+  void stopSequence(SequenceId id) { world().sequences().stop(id); }
+  void stopAllSequences() { world().sequences().stopAllOf(*this); }
+  Log& log() const { return world().log(); }
+  SettingsStore& settings() const { return world().settings(); }
+  const Time& time() const { return world().time(); }
+};
+
+}  // namespace morva
