@@ -18,6 +18,21 @@ const Operation* Declaration::findOperation(const std::string& name) const {
   return nullptr;
 }
 
+bool OperationRef::invoke() const {
+  Object* o = target.get();
+  if (!o) return false;
+  for (const auto& c : o->components()) {
+    if (component != c->typeName()) continue;
+    Declaration d;
+    c->declare(d);
+    if (const Operation* op = d.findOperation(operation)) {
+      op->call();
+      return true;
+    }
+  }
+  return false;
+}
+
 namespace {
 template <class... F>
 struct Overloaded : F... {
@@ -53,6 +68,11 @@ void copyFields(const Declaration& from, const Declaration& to,
               auto* d = std::get<std::vector<Ref<Object>>*>(dst);
               d->clear();
               for (auto& r : *s) d->emplace_back(remapObject(r.get()));
+            },
+            [&](std::vector<OperationRef>* s) {
+              auto* d = std::get<std::vector<OperationRef>*>(dst);
+              *d = *s;
+              for (auto& op : *d) op.target.reset(remapObject(op.target.get()));
             },
             [&](auto* s) { *std::get<std::remove_reference_t<decltype(s)>>(dst) = *s; },
         },

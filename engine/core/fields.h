@@ -48,10 +48,21 @@ struct AssetSlot {
   AssetId* id;
 };
 
+// A call a scene wires up: an operation declared by a component type on a target object
+// (button clicks, toggle and slider events). Invoking one whose target is gone does nothing.
+struct OperationRef {
+  Ref<Object> target;
+  std::string component;  // type name of the component on `target`
+  std::string operation;  // name given in that component's declaration
+  // Answers false when the target, the component or the operation is missing.
+  bool invoke() const;
+};
+
 struct Field {
   using Pointer = std::variant<bool*, int*, float*, std::string*, Vec3*, Color*, Ref<Object>*,
                                ComponentRefSlot, AssetSlot, std::vector<Ref<Object>>*,
-                               std::vector<float>*, std::vector<int>*, std::vector<std::string>*>;
+                               std::vector<float>*, std::vector<int>*, std::vector<std::string>*,
+                               std::vector<OperationRef>*>;
   std::string name;
   Pointer ptr;
 };
@@ -75,6 +86,7 @@ class Declaration {
   void field(const char* name, std::vector<float>& v) { add(name, &v); }
   void field(const char* name, std::vector<int>& v) { add(name, &v); }
   void field(const char* name, std::vector<std::string>& v) { add(name, &v); }
+  void field(const char* name, std::vector<OperationRef>& v) { add(name, &v); }
   template <class Tag>
   void field(const char* name, Asset<Tag>& v) {
     add(name, AssetSlot{Tag::category, &v});
