@@ -1,0 +1,56 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/world.h"
+
+namespace morva {
+
+void Camera::declare(Declaration& d) {
+  d.field("fieldOfView", fieldOfView);
+  d.field("nearClipPlane", nearClipPlane);
+  d.field("farClipPlane", farClipPlane);
+  d.field("depth", depth);
+  d.field("clearColor", clearColor);
+}
+
+float Camera::safeNear() const {
+  return std::max(nearClipPlane, 0.001f);
+}
+
+float Camera::safeFar() const {
+  return std::max(farClipPlane, safeNear() + 0.001f);
+}
+
+float Camera::safeFieldOfView() const {
+  return std::clamp(fieldOfView, 1.0f, 179.0f);
+}
+
+Mat4 Camera::viewMatrix() const {
+  const Transform& t = transform();
+  Mat4 eyeToWorld = glm::translate(Mat4(1), t.position()) * glm::mat4_cast(t.rotation());
+  Mat4 flipZ = glm::scale(Mat4(1), Vec3(1, 1, -1));
+  return flipZ * glm::inverse(eyeToWorld);
+}
+
+Mat4 Camera::projectionMatrix(float aspect) const {
+  if (!(aspect > 0)) aspect = 1;
+  return glm::perspective(glm::radians(safeFieldOfView()), aspect, safeNear(), safeFar());
+}
+
+Camera* findRenderingCamera(const World& world) {
+  Camera* best = nullptr;
+  for (Object* o : world.allObjects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (auto& c : o->components()) {
+      auto* cam = dynamic_cast<Camera*>(c.get());
+      if (!cam || !cam->enabled()) continue;
+      if (!best || cam->depth > best->depth) best = cam;
+    }
+  }
+  return best;
+}
+
+}  // namespace morva

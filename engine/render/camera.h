@@ -1,0 +1,36 @@
+#pragma once
+// The scene's eye. Several cameras may exist (player, cut-scene, escape cameras); the enabled
+// one with the highest depth is the one the renderer draws.
+
+#include "engine/core/object.h"
+
+namespace morva {
+
+class World;
+
+class Camera : public Component {
+ public:
+  float fieldOfView = 60;      ///< vertical, degrees [Limit: 1..179]
+  float nearClipPlane = 0.3f;  ///< metres [Limit: > 0]
+  float farClipPlane = 1000;   ///< metres [Limit: > nearClipPlane]
+  float depth = 0;             ///< higher draws over lower; the highest enabled one renders
+  Color clearColor{0.02f, 0.02f, 0.03f, 1};
+
+  const char* typeName() const override { return "Camera"; }
+  void declare(Declaration& d) override;
+
+  // World to eye space, in GL's convention (eye looks down -z), so our left-handed world maps
+  // onto the right-handed clip space without a second set of shaders.
+  Mat4 viewMatrix() const;
+  Mat4 projectionMatrix(float aspect) const;
+  // Clip planes and field of view after clamping to the limits above.
+  float safeNear() const;
+  float safeFar() const;
+  float safeFieldOfView() const;
+};
+
+// The enabled camera on an active object with the highest depth; the first one found wins a
+// tie. Null when there is none.
+Camera* findRenderingCamera(const World& world);
+
+}  // namespace morva
