@@ -1,0 +1,75 @@
+#pragma once
+// Scene files: JSON descriptions of object trees, their components and field values, plus
+// templates that instantiate copies. One loader serves the game (loading a scene by name) and
+// the validator (loading without running, to report every problem at once).
+//
+// References in a file name an object by its path from the scene root ("UI/Menu/PlayButton")
+// or inside a template ("@TempNavObjects/Marker"); a component reference names the object, and
+// the field's type says which component on it is meant.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace morva {
+
+class World;
+class Object;
+
+struct SceneDiagnostic {
+  std::string file;
+  std::string where;  // object path, or line:column for syntax errors
+  std::string message;
+  std::string text() const { return file + ": " + where + ": " + message; }
+};
+
+// Which asset names exist, per category ("clip", "sprite", ...). A category nobody registered
+// is not checked.
+class AssetCatalog {
+ public:
+  using Checker = std::function<bool(const std::string& name)>;
+  void addCategory(const std::string& category, Checker checker) {
+    checkers_[category] = std::move(checker);
+  }
+  bool knows(const std::string& category) const { return checkers_.count(category) != 0; }
+  bool has(const std::string& category, const std::string& name) const;
+
+ private:
+  std::map<std::string, Checker> checkers_;
+};
+
+struct SceneLoadOptions {
+  // Roots of the scene are made children of this object (the validator's inactive holder, so
+  // nothing wakes); null loads them as roots.
+  Object* parentForRoots = nullptr;
+  const AssetCatalog* assets = nullptr;
+  // Check that every object name a component looks up at run time exists in the scene.
+  bool checkLookups = true;
+};
+
+struct SceneLoadResult {
+  bool ok = false;  // false only when the file could not be read or parsed at all
+  std::string sceneName;
+  std::vector<SceneDiagnostic> diagnostics;
+};
+
+SceneLoadResult loadSceneText(World& world, const std::string& text, const std::string& fileLabel,
+                              const SceneLoadOptions& options = {});
+SceneLoadResult loadSceneFile(World& world, const std::filesystem::path& file,
+                              const SceneLoadOptions& options = {});
+
+// The loader the game uses: scene NAME comes from `folder`/NAME.json. Problems are written to
+// the world's log; a file that cannot be parsed fails the load.
+std::function<bool(World&, const std::string&)> sceneLoaderFor(std::filesystem::path folder,
+                                                               const AssetCatalog* assets);
+
+// Loads each file into a scratch world without running it and reports every problem.
+// `prepare` fills the scratch world's registry (and anything else the components need).
+// Answers the diagnostics of all files; an empty list means all of them are sound.
+std::vector<SceneDiagnostic> validateSceneFiles(const std::vector<std::filesystem::path>& files,
+                                                const std::function<void(World&)>& prepare,
+                                                const AssetCatalog* assets);
+
+}  // namespace morva
