@@ -68,6 +68,10 @@ class Transform {
   unsigned long long ownVersion_ = 0;
 };
 
+// Names a component type for scene files: the class name as written.
+#define MORVA_COMPONENT(Type) \
+  const char* typeName() const override { return #Type; }
+
 // Base of everything attached to an object: engine components and game behaviours alike.
 // Hooks are called by the world in the frame order of the runtime; an inactive object's
 // components get none, a disabled component gets no start or updates.
@@ -220,6 +224,21 @@ std::vector<T*> Object::getComponentsInChildren(bool includeInactive) const {
 template <class T, class... Args>
 T* Object::addComponent(Args&&... args) {
   return static_cast<T*>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+// The component of type T on the object a reference names, or nothing.
+template <class T, class F>
+bool useComponent(const Ref<Object>& holder, F&& f) {
+  Object* o = holder.get();
+  T* c = o ? o->getComponent<T>() : nullptr;
+  if (!c) return false;
+  f(*c);
+  return true;
+}
+
+// Shows or hides the referenced object; false when the reference is empty.
+inline bool setActive(const Ref<Object>& ref, bool on) {
+  return use(ref, [on](Object& o) { o.setActive(on); });
 }
 
 template <class T>
