@@ -1,1 +1,241 @@
-int main() { return 0; }
+// morva: the game. Windowed by default; --headless runs the same frame loop without a window
+// or sound device; `morva validate FILE...` checks scene files.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_setup.h"
+#include "engine/audio/audio.h"
+#include "app/windowed.h"
+#include "tools/script.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: morva [options]                 play in a window\n"
+    "       morva --headless [options]      run without window or sound device\n"
+    "       morva --screenshot OUT.png [--scene NAME] [--seconds S] [options]\n"
+    "       morva validate FILE...          check scene files\n"
+    "options:\n"
+    "  --seed N          random seed (default 1)\n"
+    "  --settings DIR    settings folder (default $MORVA_SETTINGS_DIR or ~/.local/share/morva)\n"
+    "  --assets DIR      assets folder (default $MORVA_ASSETS or the source tree)\n"
+    "  --scene NAME      scene to start in (default Splash)\n"
+    "  --frames N        stop after N frames (headless)\n"
+    "  --seconds S       stop after S seconds of scaled time (headless, screenshot)\n"
+    "  --dt S            fixed frame time in seconds (headless default 0.02)\n"
+    "  --script FILE     drive and check a headless run (see docs/scripts.md)\n"
+    "  --width W --height H   window or screenshot size (default 1280x720)\n"
+    "  --fullscreen      start fullscreen (F11 toggles)\n"
+    "  --no-vsync        do not wait for the display\n";
+
+struct Args {
+  bool headless = false, validate = false, fullscreen = false, vsync = true;
+  std::string screenshot, settings, assets, scene = "Splash", script;
+  std::vector<std::string> files;
+  uint64_t seed = 1;
+  long frames = -1;
+  double seconds = -1;
+  float dt = 0.02f;
+  int width = 1280, height = 720;
+};
+
+int usageError(const std::string& message) {
+  std::fprintf(stderr, "morva: %s\n%s", message.c_str(), kUsage);
+  return 2;
+}
+
+bool parseNumber(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && *end == '\0';
+}
+
+// Answers -1 when the arguments are fine, else the exit code.
+int parseArgs(int argc, char** argv, Args& a) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "validate") {
+    a.validate = true;
+    a.files.assign(args.begin() + 1, args.end());
+    if (a.files.empty()) return usageError("validate needs at least one file");
+    return -1;
+  }
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    auto number = [&](double& out) {
+      std::string text;
+      return value(text) && parseNumber(text, out);
+    };
+    double n;
+    if (flag == "--help" || flag == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (flag == "--headless") {
+      a.headless = true;
+    } else if (flag == "--fullscreen") {
+      a.fullscreen = true;
+    } else if (flag == "--no-vsync") {
+      a.vsync = false;
+    } else if (flag == "--screenshot") {
+      if (!value(a.screenshot)) return usageError("--screenshot needs a file");
+    } else if (flag == "--settings") {
+      if (!value(a.settings)) return usageError("--settings needs a folder");
+    } else if (flag == "--assets") {
+      if (!value(a.assets)) return usageError("--assets needs a folder");
+    } else if (flag == "--scene") {
+      if (!value(a.scene)) return usageError("--scene needs a name");
+    } else if (flag == "--script") {
+      if (!value(a.script)) return usageError("--script needs a file");
+    } else if (flag == "--seed") {
+      if (!number(n) || n < 0) return usageError("--seed needs a whole number");
+      a.seed = static_cast<uint64_t>(n);
+    } else if (flag == "--frames") {
+      if (!number(n) || n < 0) return usageError("--frames needs a count");
+      a.frames = static_cast<long>(n);
+    } else if (flag == "--seconds") {
+      if (!number(n) || n < 0) return usageError("--seconds needs a number");
+      a.seconds = n;
+    } else if (flag == "--dt") {
+      if (!number(n) || n <= 0 || n > 1) return usageError("--dt needs a number in (0, 1]");
+      a.dt = static_cast<float>(n);
+    } else if (flag == "--width") {
+      if (!number(n) || n < 64) return usageError("--width needs a size");
+      a.width = static_cast<int>(n);
+    } else if (flag == "--height") {
+      if (!number(n) || n < 64) return usageError("--height needs a size");
+      a.height = static_cast<int>(n);
+    } else {
+      return usageError("unknown option \"" + flag + "\"");
+    }
+  }
+  return -1;
+}
+
+morva::GameOptions gameOptions(const Args& a, bool realAudio) {
+  morva::GameOptions o;
+  o.assets = morva::assetsFolder(a.assets);
+  o.settings = morva::settingsFolder(a.settings);
+  o.seed = a.seed;
+  o.realAudio = realAudio;
+  if (const char* url = std::getenv("MORVA_MORE_GAMES_URL")) o.moreGamesUrl = url;
+  return o;
+}
+
+int runValidate(const Args& a) {
+  morva::Game game(gameOptions(a, false));
+  auto diagnostics = morva::validateSceneFiles(
+      {a.files.begin(), a.files.end()},
+      [](morva::World& w) { morva::registerAllComponents(w.registry()); }, &game.assets);
+  for (const auto& d : diagnostics) std::fprintf(stderr, "%s\n", d.text().c_str());
+  if (diagnostics.empty()) std::printf("%zu scene file(s) are sound\n", a.files.size());
+  return diagnostics.empty() ? 0 : 1;
+}
+
+// Prints scene changes as they happen, with the scaled time of each.
+struct SceneReporter {
+  size_t seen = 0;
+  void report(const morva::World& w) {
+    for (; seen < w.sceneChanges().size(); ++seen) {
+      const auto& c = w.sceneChanges()[seen];
+      std::printf("%8.2f s  scene \"%s\"\n", c.time, c.name.c_str());
+    }
+    std::fflush(stdout);
+  }
+};
+
+int runHeadless(const Args& a) {
+  morva::Game game(gameOptions(a, false));
+  morva::World& world = *game.world;
+  std::vector<morva::ScriptLine> script;
+  if (!a.script.empty()) {
+    std::ifstream in(a.script);
+    if (!in) return std::fprintf(stderr, "morva: cannot read script %s\n", a.script.c_str()), 2;
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!morva::parseScript(text.str(), script, error))
+      return std::fprintf(stderr, "morva: %s:%s\n", a.script.c_str(), error.c_str()), 2;
+  }
+  if (!world.loadSceneNow(a.scene)) {
+    std::fprintf(stderr, "morva: scene \"%s\" could not be loaded\n", a.scene.c_str());
+    return 1;
+  }
+  SceneReporter reporter;
+  reporter.report(world);
+  auto step = [&] {
+    world.frame(a.dt);
+    reporter.report(world);
+  };
+  if (!script.empty()) {
+    auto result = morva::runScript(world, script, a.script, step, std::cout);
+    if (!result.ok) {
+      std::fprintf(stderr, "%s\n", result.error.c_str());
+      return 1;
+    }
+    std::printf("script passed\n");
+    return 0;
+  }
+  long frames = a.frames;
+  if (frames < 0 && a.seconds < 0) frames = 600;
+  for (long f = 0; !world.quitRequested(); ++f) {
+    if (frames >= 0 && f >= frames) break;
+    if (a.seconds >= 0 && world.time().time >= a.seconds - 1e-6) break;
+    step();
+  }
+  std::printf("%8.2f s  stopped in scene \"%s\" after %llu frames\n", world.time().time,
+              world.sceneName().c_str(), static_cast<unsigned long long>(world.time().frameCount));
+  return 0;
+}
+
+int runScreenshotOrWindow(const Args& a) {
+  morva::Game game(gameOptions(a, a.screenshot.empty()));
+  morva::World& world = *game.world;
+  if (!world.loadSceneNow(a.scene)) {
+    std::fprintf(stderr, "morva: scene \"%s\" could not be loaded\n", a.scene.c_str());
+    return 1;
+  }
+  if (!a.screenshot.empty())
+    return morva::writeScreenshot(world, a.screenshot, a.width, a.height,
+                                  a.seconds < 0 ? 1.0 : a.seconds, a.dt);
+  morva::WindowOptions w;
+  w.width = a.width;
+  w.height = a.height;
+  w.fullscreen = a.fullscreen;
+  w.vsync = a.vsync;
+  // Losing focus pauses the listener; regaining it restores what the game had chosen.
+  morva::Audio* audio = game.audio.get();
+  w.onFocus = [audio, pausedByGame = false](bool focused) mutable {
+    if (!focused) {
+      pausedByGame = audio->listenerPaused();
+      audio->setListenerPaused(true);
+    } else {
+      audio->setListenerPaused(pausedByGame);
+    }
+  };
+  return morva::runWindowed(world, w, [] { return true; });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args a;
+  if (int code = parseArgs(argc, argv, a); code >= 0) return code;
+  try {
+    if (a.validate) return runValidate(a);
+    if (a.headless) return runHeadless(a);
+    return runScreenshotOrWindow(a);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "morva: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,37 @@
+#include "game/register.h"
+
+#include "engine/core/registry.h"
+#include "game/common/click_sounds.h"
+#include "game/flow/menu_buttons.h"
+#include "game/flow/return_to_menu.h"
+#include "game/flow/splash.h"
+#include "game/flow/value_holders.h"
+#include "game/ui/background_sound.h"
+
+namespace morva::game {
+
+void registerGameBehaviours(ComponentRegistry& r) {
+  // flow
+  r.add<splashScreenStart>();
+  r.add<StartTheApp>();
+  r.add<ClickPlayButton>();
+  r.add<ClickContinueButton>();
+  r.add<ClickContinueButton2>();
+  r.add<QuitApp>();
+  r.add<clickQuitButton>();
+  r.add<FetchAds>();
+  r.add<BackToMenu>();
+  r.add<backToMenu>();
+  r.add<StopAllSound>();
+  r.add<saveSensitivityData>();
+  r.add<SaveSensitivityData>();
+  r.add<BetweenScenesValues>();
+  r.add<setGameQuality>();
+  // common
+  r.add<ButtonClicks>();
+  r.add<soundEffectsMenu>();
+  // atmosphere
+  r.add<backgroundSound>();
+}
+
+}  // namespace morva::game
