@@ -1,0 +1,193 @@
+// The scene chain and the menu buttons, on the real scene files.
+
+#include <gtest/gtest.h>
+
+#include "engine/render/render_settings.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/input.h"
+#include "game/flow/return_to_menu.h"
+#include "game/flow/settings_keys.h"
+#include "game/flow/value_holders.h"
+#include "tests/game/game_fixture.h"
+
+namespace morva::testing {
+namespace {
+
+using SceneFlow = GameTest;
+
+TEST_F(SceneFlow, SplashShowsTheLogoWithItsStingAndReachesTheMenuAfterTenSeconds) {
+  load("Splash");
+  Image* logo = object("Logo").getComponent<Image>();
+  runFor(5.42);
+  EXPECT_EQ(audio().playCount("splashSound"), 1u);
+  EXPECT_EQ(logo->sprite.name, "trelvikUtsmetad");
+  runFor(0.1);
+  EXPECT_EQ(logo->sprite.name, "trelvikVanlig");
+  runFor(5.0);
+  ASSERT_EQ(world().sceneChanges().back().name, "Menu");
+  EXPECT_NEAR(world().sceneChanges().back().time, 10.45, 0.03);
+}
+
+TEST_F(SceneFlow, SplashIgnoresInput) {
+  load("Splash");
+  auto* input = world().service<Input>();
+  for (int i = 0; i < 20; ++i) {
+    input->fingerDown(1, {640, 360});
+    frames(1);
+    input->fingerUp(1, {640, 360});
+    frames(1);
+  }
+  EXPECT_EQ(world().sceneName(), "Splash");
+  runFor(10.5);
+  EXPECT_EQ(world().sceneName(), "Menu");
+}
+
+TEST_F(SceneFlow, MenuShowsItsButtonsAndPlayOpensTheOptionPanelOnce) {
+  load("Menu");
+  frames(1);
+  EXPECT_TRUE(world().find("MenuButtons"));
+  button("PlayButton").click();
+  EXPECT_FALSE(world().find("MenuButtons"));
+  EXPECT_FALSE(world().find("Menubackground"));
+  EXPECT_TRUE(world().find("OptionButtons"));
+  EXPECT_TRUE(world().find("optionbackground"));
+  EXPECT_EQ(audio().playCount("buttonclick"), 1u);
+  EXPECT_EQ(ads.calls, std::vector<std::string>{"hideBanner"});
+
+  // The second press finds the latch set: nothing changes, no second click.
+  Object* menuButtons = world().find("UI")->findChild("MenuButtons");
+  menuButtons->setActive(true);
+  menuButtons->findChild("PlayButton")->getComponent<Button>()->click();
+  EXPECT_TRUE(world().find("OptionButtons"));
+  EXPECT_EQ(audio().playCount("buttonclick"), 1u);
+}
+
+TEST_F(SceneFlow, ContinueTwiceInOneFrameLoadsOnceAndClicksOnce) {
+  load("Menu");
+  frames(1);
+  button("PlayButton").click();
+  Button& cont = button("ContinueButton");
+  cont.click();
+  cont.click();
+  EXPECT_EQ(world().sceneLoadRequests(), 1u);
+  EXPECT_EQ(audio().playCount("buttonclick"), 2u);  // play, then continue once
+  EXPECT_TRUE(world().find("LoadingScreen"));
+  EXPECT_FALSE(world().find("ContinueButton"));
+  frames(1);
+  EXPECT_EQ(world().sceneName(), "Scene");
+}
+
+TEST_F(SceneFlow, ContinueWithoutItsLoadingScreenStillLoadsButStopsThere) {
+  load("Menu");
+  frames(1);
+  button("PlayButton").click();
+  Object& cont = object("ContinueButton");
+  auto* behaviour = dynamic_cast<game::ClickContinueButton*>(cont.findComponent("ClickContinueButton"));
+  ASSERT_NE(behaviour, nullptr);
+  behaviour->LoadingScreen.reset();
+  behaviour->TaskOnClick();
+  EXPECT_TRUE(world().sceneLoadPending());
+  EXPECT_EQ(audio().playCount("buttonclick"), 1u);  // only the play button's
+  EXPECT_TRUE(world().find("ContinueButton"));
+}
+
+TEST_F(SceneFlow, MenuReachedFromAPausedGameRunsAtNormalSpeedWithSound) {
+  load("Scene");
+  frames(1);
+  world().setTimeScale(0);
+  audio().setListenerPaused(true);
+  audio().setListenerVolume(0.2f);
+  button("MainMenuButton").click();
+  frames(1);
+  ASSERT_EQ(world().sceneName(), "Menu");
+  frames(1);
+  EXPECT_FLOAT_EQ(world().time().timeScale, 1);
+  EXPECT_FALSE(audio().listenerPaused());
+  EXPECT_FLOAT_EQ(audio().listenerVolume(), 1);
+}
+
+TEST_F(SceneFlow, BackToMenuStoresSensitivityClearsTheTeddyAndReturns) {
+  settings().setInt(keys::kTeddyInPlace, 1);
+  load("Scene");
+  frames(1);
+  auto* saved = object("SavedValue").getComponent<game::saveSensitivityData>();
+  saved->sliderValue = 87.6f;
+  button("MainMenuButton").click();
+  EXPECT_EQ(settings().getInt(keys::kSensitivity), 87);
+  EXPECT_EQ(settings().getInt(keys::kTeddyInPlace), 0);
+  EXPECT_EQ(audio().playCount("knappLjud"), 1u);
+  EXPECT_TRUE(world().find("BlackScreen"));
+  EXPECT_FALSE(world().find("MorvaParent"));
+  frames(1);
+  EXPECT_EQ(world().sceneName(), "Menu");
+  // The value holder survives the load, as the player's camera of the next game reads it.
+  EXPECT_TRUE(world().find("SavedValue"));
+}
+
+TEST_F(SceneFlow, BackToMenuWithoutItsValueHolderDoesNothing) {
+  settings().setInt(keys::kTeddyInPlace, 1);
+  load("Scene");
+  frames(1);
+  world().destroy(world().find("SavedValue"));
+  frames(1);
+  button("MainMenuButton").click();
+  frames(1);
+  EXPECT_EQ(world().sceneName(), "Scene");
+  EXPECT_EQ(settings().getInt(keys::kTeddyInPlace), 1);
+}
+
+TEST_F(SceneFlow, QuitButtonAsksTheHostThenClicks) {
+  load("Menu");
+  frames(1);
+  button("QuitButton").click();
+  EXPECT_EQ(host.calls, std::vector<std::string>{"onExit"});
+  EXPECT_EQ(audio().playCount("buttonclick"), 1u);
+}
+
+TEST_F(SceneFlow, QuitCornerQuitsOnATouchThatEndsInsideIt) {
+  load("Menu");
+  frames(1);
+  auto* input = world().service<Input>();
+  input->fingerDown(3, {100, 100});
+  frames(1);
+  input->fingerUp(3, {100, 100});
+  frames(2);
+  EXPECT_FALSE(world().quitRequested());
+  input->fingerDown(4, {1230, 670});
+  frames(1);
+  input->fingerUp(4, {1230, 670});
+  frames(1);
+  EXPECT_TRUE(world().quitRequested());
+  EXPECT_EQ(audio().playCount("knappLjud"), 1u);
+}
+
+TEST_F(SceneFlow, StoredQualityIsAppliedWhenAScenStarts) {
+  struct Case {
+    int stored, level;
+  } cases[] = {{0, 1}, {1, 0}, {2, 2}};
+  for (auto c : cases) {
+    settings().setInt(keys::kGraphics, c.stored);
+    load("Menu");
+    frames(1);
+    EXPECT_EQ(world().service<RenderSettings>()->qualityLevel(), c.level) << c.stored;
+  }
+  auto* render = world().service<RenderSettings>();
+  size_t applied = render->qualityHistory().size();
+  settings().setInt(keys::kGraphics, 3);
+  load("Menu");
+  frames(1);
+  EXPECT_EQ(render->qualityHistory().size(), applied);
+}
+
+TEST_F(SceneFlow, StopAllSoundPausesAndResumesTheListener) {
+  load("Menu");
+  Object* o = world().create("Switch");
+  auto* stop = o->addComponent<game::StopAllSound>();
+  stop->stopSounds();
+  EXPECT_TRUE(audio().listenerPaused());
+  stop->startSounds();
+  EXPECT_FALSE(audio().listenerPaused());
+}
+
+}  // namespace
+}  // namespace morva::testing
