@@ -1,0 +1,28 @@
+#include "engine/audio/null_audio_backend.h"
+
+namespace morva {
+
+VoiceId NullAudioBackend::startVoice(const PcmClip*, const VoiceParams& params, float) {
+  ++counts_.started;
+  VoiceId id = nextVoice_++;
+  live_[id] = params;
+  return id;
+}
+
+void NullAudioBackend::updateVoice(VoiceId voice, const VoiceParams& params) {
+  auto it = live_.find(voice);
+  if (it == live_.end()) return;
+  ++counts_.updated;
+  it->second = params;
+}
+
+void NullAudioBackend::pauseVoice(VoiceId voice, bool paused) {
+  if (!live_.count(voice)) return;
+  ++(paused ? counts_.pauses : counts_.unpauses);
+}
+
+void NullAudioBackend::stopVoice(VoiceId voice) {
+  if (live_.erase(voice)) ++counts_.stopped;
+}
+
+}  // namespace morva
