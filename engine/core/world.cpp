@@ -459,8 +459,10 @@ void World::freeMarked() {
       siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
     }
     freed.push_back(std::move(objects_[i]));
-    objects_[i] = std::move(objects_.back());
-    objects_[i]->slot_ = i;
+    if (i + 1 < objects_.size()) {
+      objects_[i] = std::move(objects_.back());
+      objects_[i]->slot_ = i;
+    }
     objects_.pop_back();
   }
   // Components go before their objects: their destructors may still look at the owner.
