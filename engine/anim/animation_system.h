@@ -1,0 +1,34 @@
+#pragma once
+// The engine part that plays clips: in the animation phase of every frame (after the timed
+// sequences, before navigation) it advances every enabled Animation and Animator on an active
+// object by the frame's scaled time, writes their poses and delivers their clip events.
+// Components find it as a world service and join it while they are enabled; without it they
+// keep their play state but nothing moves.
+
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace morva {
+
+class AnimatedComponent;
+
+class AnimationSystem : public System {
+ public:
+  // Adds itself to the world's frame, provides itself as a service and takes in the
+  // animations already enabled in the world.
+  void attach(World& world);
+  void detach(World& world);
+
+  void animate(World& world) override;
+
+  void add(AnimatedComponent& component);
+  void remove(AnimatedComponent& component);
+  size_t memberCount() const { return members_.size(); }
+
+ private:
+  std::vector<Ref<AnimatedComponent>> members_;
+  std::vector<Ref<AnimatedComponent>> pass_;  // the members of the running pass
+};
+
+}  // namespace morva
