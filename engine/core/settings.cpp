@@ -146,8 +146,13 @@ void SettingsStore::load() {
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                      std::chrono::system_clock::now().time_since_epoch())
                      .count();
+    // Two bad starts within one second must not overwrite the first copy.
     fs::path aside = file_;
     aside += ".corrupt-" + std::to_string(stamp);
+    for (int n = 1; fs::exists(aside, ec); ++n) {
+      aside = file_;
+      aside += ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
+    }
     fs::rename(file_, aside, ec);
     if (!ec) quarantined_ = aside;
     logLine(log_, Log::Level::Error,
