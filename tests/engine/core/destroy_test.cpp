@@ -58,9 +58,9 @@ TEST_F(DestroyTest, TakesTheWholeSubtreeAndLeavesTheParentsChildList) {
   world.frame(0.02f);
   EXPECT_FALSE(flowerHandle);
   EXPECT_TRUE(table->children().empty());
-  EXPECT_EQ(journal.lines, (Lines{"Flower.awake", "Flower.onEnable", "Flower.start",
-                                  "Flower.fixedUpdate", "Flower.update", "Flower.onDisable",
-                                  "Flower.onDestroy"}));
+  EXPECT_EQ(journal.lines,
+            (Lines{"Flower.awake", "Flower.onEnable", "Flower.start", "Flower.fixedUpdate",
+                   "Flower.update", "Flower.onDisable", "Flower.onDestroy"}));
   EXPECT_EQ(world.objectCount(), 1u);
 }
 
@@ -84,7 +84,9 @@ TEST_F(DestroyTest, ManyObjectsInAnyOrderLeaveTheRestIntact) {
   for (int i = 0; i < 20; ++i) {
     bool gone = i == 19 || i == 0 || i == 7 || i == 8 || i == 18 || i == 3;
     EXPECT_EQ(!all[i], gone) << i;
-    if (!gone) EXPECT_EQ(world.find("o" + std::to_string(i)), all[i].get());
+    if (!gone) {
+      EXPECT_EQ(world.find("o" + std::to_string(i)), all[i].get());
+    }
   }
   // The survivors' bookkeeping must still work for a second sweep.
   for (auto& r : all)
@@ -147,8 +149,8 @@ TEST_F(DestroyTest, DestroyingAComponentKeepsTheObject) {
   EXPECT_FALSE(handle);
   EXPECT_EQ(o->getComponent<Probe>(), nullptr);
   EXPECT_EQ(world.find("Door"), o);
-  EXPECT_EQ(journal.lines, (Lines{"Door.fixedUpdate", "Door.update", "Door.onDisable",
-                                  "Door.onDestroy"}));
+  EXPECT_EQ(journal.lines,
+            (Lines{"Door.fixedUpdate", "Door.update", "Door.onDisable", "Door.onDestroy"}));
   world.frame(0.02f);
   EXPECT_EQ(journal.lines.size(), 4u);
 }

@@ -202,8 +202,8 @@ TEST_F(InstantiateTest, CopyRunsTheLifecycleLikeAnyObject) {
   world.provide(&journal);
   crate->addComponent<test::Probe>();
   world.instantiate(*crate);
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"Crate(Clone).awake",
-                                                     "Crate(Clone).onEnable"}));
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"Crate(Clone).awake", "Crate(Clone).onEnable"}));
   world.frame(0.001f);
   EXPECT_EQ(journal.count("Crate(Clone).start"), 1);
   EXPECT_EQ(journal.count("Crate(Clone).update"), 1);

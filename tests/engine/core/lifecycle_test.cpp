@@ -215,9 +215,9 @@ TEST_F(LifecycleTest, OneFrameRunsItsStepsInTheFixedOrder) {
   journal.clear();
 
   world.frame(0.02f);
-  Lines expected{"input",       "w.fixedUpdate",    "doomed.fixedUpdate", "physicsStep",
-                 "w.update",    "doomed.update",    "w.sequence",         "animate",
-                 "navigate",    "doomed.onDisable", "doomed.onDestroy",   "sceneLoaded",
+  Lines expected{"input",    "w.fixedUpdate",    "doomed.fixedUpdate", "physicsStep",
+                 "w.update", "doomed.update",    "w.sequence",         "animate",
+                 "navigate", "doomed.onDisable", "doomed.onDestroy",   "sceneLoaded",
                  "present"};
   EXPECT_EQ(journal.lines, expected);
 }

@@ -48,8 +48,8 @@ TEST(Objects, ActiveInHierarchyNeedsSelfAndEveryParent) {
     g->setActive(c.grandparent);
     p->setActive(c.parent);
     ch->setActive(c.child);
-    SCOPED_TRACE(testing::Message() << "g=" << c.grandparent << " p=" << c.parent
-                                    << " c=" << c.child);
+    SCOPED_TRACE(testing::Message()
+                 << "g=" << c.grandparent << " p=" << c.parent << " c=" << c.child);
     EXPECT_EQ(ch->activeSelf(), c.child);
     EXPECT_EQ(p->activeInHierarchy(), c.grandparent && c.parent);
     EXPECT_EQ(ch->activeInHierarchy(), c.grandparent && c.parent && c.child);

@@ -223,10 +223,10 @@ TEST_F(SequenceTest, AwaitingAnotherSequenceResumesWhenItEnds) {
 
 TEST_F(SequenceTest, AwaitedSequenceThatNeverWaitsLetsTheParentGoOnAtOnce) {
   runner->startSequence(runner->parent(0));
-  EXPECT_EQ(marks(), (Lines{"parent begin@0", "child begin@0", "child end@0",
-                            "parent after child@0"}));
-  EXPECT_EQ(run(1), (Lines{"parent begin@0", "child begin@0", "child end@0",
-                           "parent after child@0", "parent end@1"}));
+  EXPECT_EQ(marks(),
+            (Lines{"parent begin@0", "child begin@0", "child end@0", "parent after child@0"}));
+  EXPECT_EQ(run(1), (Lines{"parent begin@0", "child begin@0", "child end@0", "parent after child@0",
+                           "parent end@1"}));
 }
 
 TEST_F(SequenceTest, DeactivationStopsParentAndAwaitedChild) {

@@ -53,9 +53,9 @@ TEST(Time, FixedStepsFollowTheAccumulatedScaledTime) {
     int frames, steps;
   };
   const Case cases[] = {
-      {0.02f, 1, 10, 10},  // one step a frame
-      {0.1f, 1, 3, 15},    // several steps in one frame
-      {0.01f, 1, 10, 5},   // a step every other frame
+      {0.02f, 1, 10, 10},      // one step a frame
+      {0.1f, 1, 3, 15},        // several steps in one frame
+      {0.01f, 1, 10, 5},       // a step every other frame
       {1 / 60.0f, 1, 60, 50},  // 50 Hz whatever the frame rate
       {0.1f, 0.5f, 4, 10},     // scaled time drives them
       {0.02f, 2, 5, 10},
@@ -67,8 +67,8 @@ TEST(Time, FixedStepsFollowTheAccumulatedScaledTime) {
     world.setTimeScale(c.scale);
     auto* clock = world.create("clock")->addComponent<Clock>();
     for (int i = 0; i < c.frames; ++i) world.frame(c.frame);
-    EXPECT_EQ(clock->steps, c.steps) << "frame " << c.frame << " scale " << c.scale << " x"
-                                     << c.frames;
+    EXPECT_EQ(clock->steps, c.steps)
+        << "frame " << c.frame << " scale " << c.scale << " x" << c.frames;
   }
 }
 
