@@ -1,0 +1,282 @@
+#include "engine/ui/bindings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace morva {
+
+namespace {
+
+std::string trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+std::string lowered(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::vector<std::string> splitList(const std::string& value) {
+  std::vector<std::string> out;
+  std::stringstream in(value);
+  for (std::string item; std::getline(in, item, ',');) out.push_back(trim(item));
+  return out;
+}
+
+const std::set<std::string>& keyNames() {
+  static const std::set<std::string> names = [] {
+    std::set<std::string> n;
+    for (char c = 'a'; c <= 'z'; ++c) n.insert(std::string(1, c));
+    for (char c = '0'; c <= '9'; ++c) {
+      n.insert(std::string(1, c));
+      n.insert(std::string("keypad ") + c);
+    }
+    for (int i = 1; i <= 12; ++i) n.insert("f" + std::to_string(i));
+    for (const char* k : {"up",
+                          "down",
+                          "left",
+                          "right",
+                          "space",
+                          "return",
+                          "escape",
+                          "tab",
+                          "backspace",
+                          "delete",
+                          "insert",
+                          "home",
+                          "end",
+                          "pageup",
+                          "pagedown",
+                          "left shift",
+                          "right shift",
+                          "left ctrl",
+                          "right ctrl",
+                          "left alt",
+                          "right alt",
+                          "capslock",
+                          "keypad enter",
+                          "keypad +",
+                          "keypad -",
+                          ",",
+                          ".",
+                          "-",
+                          "=",
+                          "/",
+                          ";",
+                          "'",
+                          "[",
+                          "]",
+                          "\\",
+                          "`"})
+      n.insert(k);
+    return n;
+  }();
+  return names;
+}
+
+const std::set<std::string>& gamepadButtonNames() {
+  static const std::set<std::string> names{"a",
+                                           "b",
+                                           "x",
+                                           "y",
+                                           "back",
+                                           "guide",
+                                           "start",
+                                           "leftstick",
+                                           "rightstick",
+                                           "leftshoulder",
+                                           "rightshoulder",
+                                           "dpup",
+                                           "dpdown",
+                                           "dpleft",
+                                           "dpright"};
+  return names;
+}
+
+// A key or a gamepad button, as a binding may name it.
+bool validInputName(const std::string& name) {
+  std::string n = lowered(name);
+  if (n.rfind("gamepad.", 0) == 0) return gamepadButtonNames().count(n.substr(8)) != 0;
+  return keyNames().count(n) != 0;
+}
+
+bool parseFloat(const std::string& s, float& out) {
+  std::istringstream in(s);
+  float v = 0;
+  in >> v;
+  if (in.fail() || !in.eof()) return false;
+  out = v;
+  return true;
+}
+
+class Parser {
+ public:
+  Parser(const std::string& file, InputBindings& b, std::vector<std::string>& problems)
+      : file_(file), b_(b), problems_(problems) {}
+
+  void line(const std::string& raw, int number) {
+    line_ = number;
+    std::string text = trim(raw.substr(0, raw.find('#')));
+    if (text.empty()) return;
+    size_t eq = text.find('=');
+    if (eq == std::string::npos) return problem("expected 'name = value'");
+    std::string key = trim(text.substr(0, eq)), value = trim(text.substr(eq + 1));
+    if (key.empty()) return problem("missing a name before '='");
+    if (value.empty()) return problem("'" + key + "' has no value");
+    entry(key, value);
+  }
+
+ private:
+  void entry(const std::string& key, const std::string& value) {
+    if (key == "stick.object") return objectName(value, b_.stickObject);
+    if (key == "lookpad.object") return objectName(value, b_.lookObject);
+    if (key == "stick.up") return void(inputs(key, value, b_.stickUp));
+    if (key == "stick.down") return void(inputs(key, value, b_.stickDown));
+    if (key == "stick.left") return void(inputs(key, value, b_.stickLeft));
+    if (key == "stick.right") return void(inputs(key, value, b_.stickRight));
+    if (key == "stick.gamepad") return gamepadStick(key, value, b_.stickGamepad);
+    if (key == "lookpad") return lookSources(value);
+    if (key == "lookpad.mouseScale") return number(key, value, b_.lookMouseScale);
+    if (key == "lookpad.gamepadSpeed") return number(key, value, b_.lookGamepadSpeed);
+    if (key == "gamepad.deadZone") return deadZone(value);
+    if (key.rfind("button.", 0) == 0 && key.size() > 7) {
+      std::vector<std::string> names;
+      if (inputs(key, value, names)) b_.buttons[key.substr(7)] = names;
+      return;
+    }
+    problem("unknown binding '" + key + "'");
+  }
+
+  void objectName(const std::string& value, std::string& out) {
+    if (value.find(',') != std::string::npos) return problem("expected one object name");
+    out = value;
+  }
+
+  bool inputs(const std::string& key, const std::string& value, std::vector<std::string>& out) {
+    auto names = splitList(value);
+    if (lowered(value) == "none") names.clear();
+    for (const auto& n : names)
+      if (!validInputName(n)) {
+        problem("'" + n + "' is not a key or gamepad button name; '" + key + "' keeps its default");
+        return false;
+      }
+    out = names;
+    return true;
+  }
+
+  void gamepadStick(const std::string& key, const std::string& value, std::string& out) {
+    std::string v = lowered(value);
+    if (v != "left" && v != "right" && v != "none")
+      return problem("'" + key + "' must be left, right or none");
+    out = v;
+  }
+
+  void lookSources(const std::string& value) {
+    bool mouse = false;
+    std::string pad = "none";
+    for (const auto& s : splitList(value)) {
+      std::string v = lowered(s);
+      if (v == "mouse")
+        mouse = true;
+      else if (v == "gamepad.left" || v == "gamepad.right")
+        pad = v.substr(8);
+      else if (v != "none")
+        return problem("'" + s + "' is not a look source (mouse, gamepad.left, gamepad.right)");
+    }
+    b_.lookMouse = mouse;
+    b_.lookGamepad = pad;
+  }
+
+  void number(const std::string& key, const std::string& value, float& out) {
+    float v = 0;
+    if (!parseFloat(value, v) || !(v > 0)) return problem("'" + key + "' needs a positive number");
+    out = v;
+  }
+
+  void deadZone(const std::string& value) {
+    float v = 0;
+    if (!parseFloat(value, v) || !(v >= 0 && v < 1))
+      return problem("'gamepad.deadZone' must lie in 0..1");
+    b_.gamepadDeadZone = v;
+  }
+
+  void problem(const std::string& what) {
+    problems_.push_back(file_ + ":" + std::to_string(line_) + ": " + what);
+  }
+
+  std::string file_;
+  InputBindings& b_;
+  std::vector<std::string>& problems_;
+  int line_ = 0;
+};
+
+}  // namespace
+
+InputBindings InputBindings::defaults() {
+  InputBindings b;
+  b.buttons = {
+      {"pickUpButton", {"E", "gamepad.a"}},          {"openDoorButton", {"F", "gamepad.x"}},
+      {"PlayerHukarSigButton", {"C", "gamepad.b"}},  {"dropObjectButton", {"Q", "gamepad.y"}},
+      {"optionButton", {"Escape", "gamepad.start"}},
+  };
+  return b;
+}
+
+InputBindings InputBindings::parse(const std::string& text, const std::string& fileName,
+                                   const InputBindings& base, std::vector<std::string>& problems) {
+  InputBindings b = base;
+  Parser parser(fileName, b, problems);
+  std::stringstream in(text);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) parser.line(line, ++number);
+  return b;
+}
+
+std::filesystem::path defaultBindingsFile(const std::filesystem::path& assetsRoot) {
+  return assetsRoot / "input" / "default_bindings.txt";
+}
+
+namespace {
+std::optional<std::string> readFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+}  // namespace
+
+InputBindings loadInputBindings(const std::filesystem::path& settingsFolder,
+                                const std::filesystem::path& defaultFile, Log& log) {
+  namespace fs = std::filesystem;
+  fs::path player = settingsFolder / "input_bindings.txt";
+  std::error_code ec;
+  if (!fs::exists(player, ec)) {
+    fs::create_directories(settingsFolder, ec);
+    if (!fs::copy_file(defaultFile, player, ec))
+      log.warning("input bindings: could not copy '" + defaultFile.string() + "' to '" +
+                  player.string() + "' (" + ec.message() + "); reading the shipped table");
+  }
+  fs::path source = fs::exists(player, ec) ? player : defaultFile;
+  auto text = readFile(source);
+  if (!text) {
+    log.error("input bindings: cannot read '" + source.string() + "'; using the built-in table");
+    return InputBindings::defaults();
+  }
+  std::vector<std::string> problems;
+  InputBindings b =
+      InputBindings::parse(*text, source.string(), InputBindings::defaults(), problems);
+  for (const auto& p : problems) log.warning("input bindings: " + p);
+  return b;
+}
+
+}  // namespace morva

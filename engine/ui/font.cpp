@@ -1,0 +1,110 @@
+#include "engine/ui/font.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/log.h"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+
+namespace morva {
+
+std::vector<unsigned> decodeUtf8(const std::string& s) {
+  std::vector<unsigned> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    auto b = static_cast<unsigned char>(s[i]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || s.size() - i <= static_cast<size_t>(extra)) {
+      out.push_back('?');
+      ++i;
+      continue;
+    }
+    unsigned cp = extra == 0 ? b : b & (0x3F >> extra);
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      auto c = static_cast<unsigned char>(s[i + k]);
+      if ((c >> 6) != 2) ok = false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if (!ok) {
+      out.push_back('?');
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += extra + 1;
+  }
+  return out;
+}
+
+std::optional<Font> Font::load(const std::string& path, Log* log) {
+  auto fail = [&](const std::string& why) -> std::optional<Font> {
+    if (log) log->error("font '" + path + "': " + why + "; UI text will not be drawn");
+    return std::nullopt;
+  };
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail("cannot be opened");
+  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  stbtt_fontinfo info;
+  if (data.empty() || stbtt_GetFontOffsetForIndex(data.data(), 0) < 0 ||
+      !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
+    return fail("is not a TrueType font");
+
+  Font f;
+  std::vector<stbtt_bakedchar> baked(kCount);
+  for (int h : {512, 1024, 2048}) {
+    f.width_ = 1024;
+    f.height_ = h;
+    f.atlas_.assign(static_cast<size_t>(f.width_) * f.height_, 0);
+    if (stbtt_BakeFontBitmap(data.data(), 0, kBakeHeight, f.atlas_.data(), f.width_, f.height_,
+                             kFirst, kCount, baked.data()) > 0)
+      break;
+    if (h == 2048) return fail("does not fit the glyph atlas");
+  }
+  for (const auto& b : baked)
+    f.glyphs_.push_back({static_cast<float>(b.x0), static_cast<float>(b.y0),
+                         static_cast<float>(b.x1), static_cast<float>(b.y1), b.xoff, b.yoff,
+                         b.xadvance});
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+  if (ascent - descent > 0) {
+    f.ascent_ = static_cast<float>(ascent) / static_cast<float>(ascent - descent);
+    f.descent_ = 1 - f.ascent_;
+  }
+  return f;
+}
+
+const Font::Baked* Font::glyph(unsigned codepoint) const {
+  if (codepoint < kFirst || codepoint >= kFirst + kCount) codepoint = '?';
+  return &glyphs_[codepoint - kFirst];
+}
+
+float Font::lineWidth(const std::string& utf8Line, float pixelHeight) const {
+  float scale = pixelHeight / kBakeHeight, pen = 0;
+  for (unsigned cp : decodeUtf8(utf8Line)) pen += glyph(cp)->advance * scale;
+  return pen;
+}
+
+std::vector<GlyphQuad> Font::layoutLine(const std::string& utf8Line, float pixelHeight) const {
+  std::vector<GlyphQuad> out;
+  float scale = pixelHeight / kBakeHeight, pen = 0;
+  float iw = 1.0f / static_cast<float>(width_), ih = 1.0f / static_cast<float>(height_);
+  for (unsigned cp : decodeUtf8(utf8Line)) {
+    const Baked* g = glyph(cp);
+    float w = (g->x1 - g->x0) * scale, h = (g->y1 - g->y0) * scale;
+    if (w > 0 && h > 0) {
+      // The baker measures y downwards from the baseline; the screen goes up.
+      float left = pen + g->xoff * scale, top = -g->yoff * scale;
+      out.push_back(
+          {{left, top - h}, {left + w, top}, {g->x0 * iw, g->y0 * ih}, {g->x1 * iw, g->y1 * ih}});
+    }
+    pen += g->advance * scale;
+  }
+  return out;
+}
+
+}  // namespace morva

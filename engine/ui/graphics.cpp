@@ -1,0 +1,88 @@
+#include "engine/ui/graphics.h"
+
+#include "engine/core/world.h"
+
+namespace morva {
+
+void AlphaFade::start(float from, float to, float duration, bool unscaled, double now) {
+  from_ = from;
+  to_ = to;
+  duration_ = duration;
+  unscaled_ = unscaled;
+  start_ = now;
+}
+
+float AlphaFade::value(double scaledNow, double unscaledNow) const {
+  if (duration_ <= 0) return to_;
+  double now = unscaled_ ? unscaledNow : scaledNow;
+  float t = clamp01(static_cast<float>((now - start_) / duration_));
+  return from_ + (to_ - from_) * t;
+}
+
+namespace {
+float fadeValue(const AlphaFade& fade, const World& w) {
+  return fade.value(w.time().time, w.time().unscaledTime);
+}
+void startFade(AlphaFade& fade, float current, float alpha, float duration, bool ignoreTimeScale,
+               const World& w) {
+  double now = ignoreTimeScale ? w.time().unscaledTime : w.time().time;
+  fade.start(current, alpha, duration, ignoreTimeScale, now);
+}
+}  // namespace
+
+void Image::declare(Declaration& d) {
+  d.field("color", color);
+  d.field("sprite", sprite);
+  d.field("fillAmount", fillAmount);
+  d.field("fillOrigin", fillOrigin);
+  d.field("raycastTarget", raycastTarget);
+}
+
+void Image::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+  startFade(fade_, crossFadeValue(), alpha, duration, ignoreTimeScale, world());
+}
+
+float Image::crossFadeValue() const {
+  return fadeValue(fade_, world());
+}
+
+void Text::declare(Declaration& d) {
+  d.field("text", text);
+  d.field("fontSize", fontSize);
+  d.field("color", color);
+  d.field("alignment", alignment);
+  d.field("raycastTarget", raycastTarget);
+}
+
+void Text::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+  startFade(fade_, crossFadeValue(), alpha, duration, ignoreTimeScale, world());
+}
+
+float Text::crossFadeValue() const {
+  return fadeValue(fade_, world());
+}
+
+void ScreenTexture::declare(Declaration& d) {
+  d.field("pixelInset", pixelInset);
+  d.field("sprite", sprite);
+  d.field("color", color);
+}
+
+void ScreenTexture::awake() {
+  if (pixelInset.size() == 4) return;
+  world().log().error("ScreenTexture on '" + object().path() +
+                      "': pixelInset needs 4 numbers (x, y, width, height), got " +
+                      std::to_string(pixelInset.size()) + "; using an empty rect");
+  pixelInset.assign(4, 0.0f);
+}
+
+Rect ScreenTexture::rect() const {
+  if (pixelInset.size() != 4) return Rect{};
+  return Rect{pixelInset[0], pixelInset[1], pixelInset[2], pixelInset[3]};
+}
+
+void ScreenTexture::setRect(const Rect& r) {
+  pixelInset = {r.x, r.y, r.width, r.height};
+}
+
+}  // namespace morva

@@ -1,0 +1,131 @@
+#pragma once
+// The touch model and the raw devices behind it.
+//
+// Everything the game reads is a touch: a finger id, a position in pixels with the origin at the
+// lower-left corner of the screen, the movement since the last frame, a phase and a tap count.
+// Backends (the SDL event pump, a scripted player in tests) inject fingers, keys, mouse motion
+// and gamepad state at any time; the input() hook at the start of each frame turns what arrived
+// since the last frame into this frame's touches. Keys and gamepads never reach the game
+// directly: an InputBindings table turns them into virtual touches on named on-screen controls.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/world.h"
+
+namespace morva {
+
+struct InputBindings;
+class BindingDriver;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position{0, 0};       ///< pixels, origin lower-left
+  Vec2 deltaPosition{0, 0};  ///< pixels moved since the previous frame
+  TouchPhase phase = TouchPhase::Began;
+  int tapCount = 1;  ///< 2 for the second quick tap at about the same place, and so on
+};
+
+const char* touchPhaseName(TouchPhase phase);
+
+class Input : public System {
+ public:
+  // Finger ids the engine gives out itself, clear of the small ids touch screens use.
+  static constexpr int kMouseFingerId = 1000;
+  static constexpr int kFirstVirtualFingerId = 2000;
+
+  Input();
+  ~Input() override;
+
+  // --- what the game reads (stable for the whole frame)
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch* touchById(int fingerId) const;
+  Vec2 screenSize() const { return screenSize_; }
+  void setScreenSize(Vec2 size) { screenSize_ = size; }
+  // Device acceleration in g; a phone lying flat on its back reads (0, 0, -1).
+  Vec3 acceleration() const { return acceleration_; }
+  void setAcceleration(Vec3 a) { acceleration_ = a; }
+
+  // --- injection: backends and scripts, any time between frames
+  void fingerDown(int fingerId, Vec2 position);
+  void fingerMove(int fingerId, Vec2 position);
+  void fingerUp(int fingerId, Vec2 position);
+  // The system took the finger away (a call, a gesture of the OS).
+  void fingerCancel(int fingerId);
+
+  // Keys by name, case-insensitive ("W", "Up", "Escape", "E", "Space").
+  void keyDown(const std::string& name);
+  void keyUp(const std::string& name);
+  bool isKeyHeld(const std::string& name) const;
+
+  // On desktop the left mouse button is a finger (kMouseFingerId).
+  void mouseButtonDown(Vec2 position) { fingerDown(kMouseFingerId, position); }
+  void mouseButtonUp(Vec2 position) { fingerUp(kMouseFingerId, position); }
+  void mouseMoveTo(Vec2 position) { fingerMove(kMouseFingerId, position); }
+  // Relative motion in pixels (y up), summed until the next frame; feeds the look binding.
+  void mouseMotion(Vec2 delta) { pendingMouseMotion_ += delta; }
+  // Motion summed over the frames up to this one (read by the bindings, tests).
+  Vec2 mouseMotionThisFrame() const { return mouseMotion_; }
+
+  // Gamepad axes by SDL game-controller name ("leftx", "lefty", "rightx", "righty",
+  // "lefttrigger", "righttrigger"), -1..1, y positive downwards as the pads report it.
+  void gamepadAxis(const std::string& axis, float value);
+  float gamepadAxisValue(const std::string& axis) const;
+  // Buttons by SDL game-controller name ("a", "b", "x", "y", "start", "back", ...).
+  void gamepadButtonDown(const std::string& button);
+  void gamepadButtonUp(const std::string& button);
+  bool isGamepadButtonHeld(const std::string& button) const;
+
+  // --- tap counting
+  float tapWindowSeconds = 0.3f;  ///< real seconds from one tap's end to the next's start
+  float tapSlopPixels = 40.0f;    ///< how far apart two taps of one multi-tap may be
+
+  // --- bindings: keys and gamepad onto on-screen controls
+  void setBindings(const InputBindings& bindings);
+  const InputBindings* bindings() const;
+
+  // System hook: runs the bindings, then turns what arrived into this frame's touches.
+  void input(World& world) override;
+  // The same without a world (no bindings run); `now` is real seconds.
+  void advance(double now);
+
+ private:
+  enum class EventKind { Down, Move, Up, Cancel };
+  struct Event {
+    EventKind kind;
+    int fingerId;
+    Vec2 position;
+  };
+  struct LastTap {
+    Vec2 position;
+    double endTime;
+    int count;
+  };
+  void applyOrDefer(const Event& e, std::set<int>& deferredFingers, std::vector<Event>& deferred,
+                    double now);
+  Touch* find(int fingerId);
+  int tapCountFor(Vec2 position, double now) const;
+  void rememberTap(const Touch& t, double now);
+
+  std::vector<Touch> touches_;
+  std::vector<Event> pending_;
+  std::optional<LastTap> lastTap_;
+  Vec2 screenSize_{1280, 720};
+  Vec3 acceleration_{0, 0, -1};
+  std::set<std::string> keys_;
+  std::map<std::string, float> axes_;
+  std::set<std::string> buttons_;
+  Vec2 pendingMouseMotion_{0, 0};
+  Vec2 mouseMotion_{0, 0};
+  std::unique_ptr<BindingDriver> driver_;
+};
+
+}  // namespace morva
