@@ -1,0 +1,42 @@
+#pragma once
+// How a surface is drawn: its kind, colour and main texture. Behaviours change these at run
+// time (a lamp turning green, a ragdoll fading out, nightmare wallpaper).
+
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace morva {
+
+enum class MaterialKind {
+  Opaque,       // lit, depth-writing
+  Transparent,  // lit, alpha-blended, drawn after the opaque surfaces, far to near
+  VertexColor,  // alpha-blended, colour times the mesh's vertex colours, unlit by spot/point
+};
+
+const char* materialKindName(MaterialKind kind);
+std::optional<MaterialKind> materialKindFromName(const std::string& name);
+
+// The shader names scenes and behaviours use, mapped onto our three kinds:
+// "Legacy Shaders/Transparent/VertexLit" → transparent, "Mobile/Transparent/Vertex Color" →
+// vertex colour, "Standard" / "Legacy Shaders/Diffuse" / "Mobile/Diffuse" → opaque; the kind
+// names themselves are accepted too.
+std::optional<MaterialKind> materialKindForShader(const std::string& shaderName);
+
+struct Material {
+  MaterialKind kind = MaterialKind::Opaque;
+  Color color{1, 1, 1, 1};  ///< "_Color"
+  std::string mainTexture;  ///< "_MainTex": a texture recipe name; empty draws plain colour
+  Vec2 tiling{1, 1};        ///< texture repeats per mesh texture unit
+  std::string shader;       ///< last shader name applied, for behaviours that read it back
+
+  void setColor(const Color& c) { color = c; }
+  void setAlpha(float a) { color.a = a; }
+  void setMainTexture(const std::string& name) { mainTexture = name; }
+  // Answers false (and changes nothing) for a shader name we do not know.
+  bool setShader(const std::string& shaderName);
+  bool blended() const { return kind != MaterialKind::Opaque; }
+};
+
+}  // namespace morva

@@ -1,0 +1,659 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <unordered_map>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/ui/draw_list.h"
+
+namespace morva {
+namespace {
+
+constexpr int kMaxLights = 8;
+
+// Desktop GL gets "#version 330 core"; the bodies below also compile as "#version 300 es".
+const char* kDesktopPreamble = "#version 330 core\n";
+
+const char* kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec2 uTiling;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv * uTiling;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kSurfaceFragment = R"(
+precision mediump float;
+const int kMaxLights = 8;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamera;
+uniform int uLightCount;
+uniform vec4 uLightPosition[kMaxLights];  // xyz, range
+uniform vec4 uLightColor[kMaxLights];     // rgb times intensity
+uniform vec4 uLightSpot[kMaxLights];      // direction, cosine of the half angle; w < -1: point
+uniform vec3 uFog;                        // start, end, on
+uniform vec3 uFogColor;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec4 albedo = texture(uTexture, vUv) * uColor * vColor;
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 toEye = normalize(uCamera - vWorld);
+  vec3 light = uAmbient * (0.8 + 0.2 * n.y);
+  for (int i = 0; i < kMaxLights; ++i) {
+    if (i >= uLightCount) break;
+    vec3 d = uLightPosition[i].xyz - vWorld;
+    float dist = length(d);
+    vec3 l = d / max(dist, 0.0001);
+    float fall = clamp(1.0 - dist / uLightPosition[i].w, 0.0, 1.0);
+    fall *= fall;
+    float spot = 1.0;
+    if (uLightSpot[i].w > -1.5) {
+      float edge = uLightSpot[i].w;
+      spot = smoothstep(edge, edge + 0.25 * (1.0 - edge) + 0.001, dot(-l, uLightSpot[i].xyz));
+    }
+    float diffuse = max(dot(n, l), 0.0);
+    float shine = pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0) * 0.2 * diffuse;
+    light += uLightColor[i].rgb * (diffuse + shine) * fall * spot;
+  }
+  vec3 c = albedo.rgb * light;
+  if (uFog.z > 0.5) {
+    float dist = length(uCamera - vWorld);
+    float visible = clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
+    c = mix(uFogColor, c, visible);
+  }
+  fragColor = vec4(c, albedo.a);
+}
+)";
+
+const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+uniform int uGlyph;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec4 t = texture(uTexture, vUv);
+  if (uGlyph == 1) t = vec4(1.0, 1.0, 1.0, t.r);
+  fragColor = t * vColor;
+}
+)";
+
+GLuint compile(GLenum type, const char* body, std::string& error) {
+  GLuint s = glCreateShader(type);
+  const char* parts[] = {kDesktopPreamble, body};
+  glShaderSource(s, 2, parts, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    error += log;
+  }
+  return s;
+}
+
+GLuint link(const char* vertex, const char* fragment, std::string& error) {
+  GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, error);
+  GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    error += log;
+  }
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  return p;
+}
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ebo = 0;
+  std::vector<SubMesh> subMeshes;
+  Vec3 centre{0}, halfExtent{0};
+  bool twoSided = false;
+};
+
+GpuMesh upload(const MeshData& data, bool twoSided) {
+  GpuMesh m;
+  m.subMeshes = data.subMeshes;
+  m.centre = (data.boundsMin + data.boundsMax) * 0.5f;
+  m.halfExtent = (data.boundsMax - data.boundsMin) * 0.5f;
+  m.twoSided = twoSided;
+  glGenVertexArrays(1, &m.vao);
+  glBindVertexArray(m.vao);
+  glGenBuffers(1, &m.vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)),
+               data.vertices.data(), GL_STATIC_DRAW);
+  glGenBuffers(1, &m.ebo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  auto attribute = [](GLuint index, GLint count, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 3, offsetof(MeshVertex, position));
+  attribute(1, 3, offsetof(MeshVertex, normal));
+  attribute(2, 2, offsetof(MeshVertex, uv));
+  attribute(3, 4, offsetof(MeshVertex, color));
+  glBindVertexArray(0);
+  return m;
+}
+
+GLuint uploadTexture(const Bitmap& image, bool repeat) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  GLint wrapMode = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
+  return t;
+}
+
+// The 3D view's offscreen target at the quality level's size and sample count.
+struct ViewTarget {
+  int width = 0, height = 0, samples = 1;
+  GLuint drawFbo = 0, colorRb = 0, depthRb = 0;  // multisampled when samples > 1
+  GLuint resolveFbo = 0, resolveTex = 0;
+
+  void release() {
+    if (drawFbo) glDeleteFramebuffers(1, &drawFbo);
+    if (resolveFbo && resolveFbo != drawFbo) glDeleteFramebuffers(1, &resolveFbo);
+    if (colorRb) glDeleteRenderbuffers(1, &colorRb);
+    if (depthRb) glDeleteRenderbuffers(1, &depthRb);
+    if (resolveTex) glDeleteTextures(1, &resolveTex);
+    *this = {};
+  }
+
+  void ensure(int w, int h, int s) {
+    if (w == width && h == height && s == samples && drawFbo) return;
+    release();
+    width = w;
+    height = h;
+    samples = s;
+    glGenTextures(1, &resolveTex);
+    glBindTexture(GL_TEXTURE_2D, resolveTex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glGenFramebuffers(1, &resolveFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveTex, 0);
+    glGenRenderbuffers(1, &depthRb);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthRb);
+    if (s > 1) {
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_DEPTH24_STENCIL8, w, h);
+      glGenRenderbuffers(1, &colorRb);
+      glBindRenderbuffer(GL_RENDERBUFFER, colorRb);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_RGBA8, w, h);
+      glGenFramebuffers(1, &drawFbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb);
+    } else {
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+      drawFbo = resolveFbo;
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              depthRb);
+  }
+};
+
+struct UiVertex {
+  Vec2 position;
+  Vec2 uv;
+  Vec4 color;
+};
+
+struct LightPick {
+  const Light* light;
+  float score;
+};
+
+struct DrawItem {
+  const MeshRenderer* renderer;
+  const GpuMesh* mesh;
+  Mat4 model;
+  float distance;
+};
+
+// Six planes (xyz normal, w offset) of a view-projection matrix; inside when all are >= 0.
+std::array<Vec4, 6> frustumPlanes(const Mat4& m) {
+  Mat4 t = glm::transpose(m);
+  std::array<Vec4, 6> p{t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                        t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (auto& plane : p) plane /= glm::length(Vec3(plane));
+  return p;
+}
+
+bool sphereVisible(const std::array<Vec4, 6>& planes, const Vec3& c, float r) {
+  for (auto& p : planes)
+    if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+  return true;
+}
+
+}  // namespace
+
+QualityPreset qualityPreset(int level) {
+  switch (level) {
+    case RenderSettings::kLowQuality:
+      return {0.5f, 1, 2};
+    case RenderSettings::kMediumQuality:
+      return {0.75f, 2, 4};
+    default:
+      return {1.0f, 4, kMaxLights};
+  }
+}
+
+struct Renderer::Gpu {
+  const TextureLibrary& library;
+  GLuint surface = 0, ui = 0;
+  GLuint uiVao = 0, uiVbo = 0;
+  GLuint fontTexture = 0;
+  const unsigned char* fontSource = nullptr;
+  std::unordered_map<std::string, GpuMesh> meshes;
+  std::unordered_map<std::string, GLuint> textures;
+  std::set<std::string> reportedMissing;
+  ViewTarget view;
+  std::string shaderErrors;
+  std::vector<UiVertex> uiVertices;
+  std::unordered_map<std::string, GLint> uniforms;
+
+  explicit Gpu(const TextureLibrary& lib) : library(lib) {
+    surface = link(kSurfaceVertex, kSurfaceFragment, shaderErrors);
+    ui = link(kUiVertex, kUiFragment, shaderErrors);
+    glGenVertexArrays(1, &uiVao);
+    glBindVertexArray(uiVao);
+    glGenBuffers(1, &uiVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+    auto attribute = [](GLuint index, GLint count, size_t offset) {
+      glEnableVertexAttribArray(index);
+      glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                            reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(UiVertex, position));
+    attribute(1, 2, offsetof(UiVertex, uv));
+    attribute(2, 4, offsetof(UiVertex, color));
+    glBindVertexArray(0);
+  }
+
+  ~Gpu() {
+    for (auto& [key, m] : meshes) {
+      glDeleteVertexArrays(1, &m.vao);
+      glDeleteBuffers(1, &m.vbo);
+      glDeleteBuffers(1, &m.ebo);
+    }
+    for (auto& [name, t] : textures) glDeleteTextures(1, &t);
+    if (fontTexture) glDeleteTextures(1, &fontTexture);
+    view.release();
+    glDeleteBuffers(1, &uiVbo);
+    glDeleteVertexArrays(1, &uiVao);
+    glDeleteProgram(surface);
+    glDeleteProgram(ui);
+  }
+
+  GLint uniform(GLuint program, const char* name) {
+    std::string key = std::to_string(program) + name;
+    auto it = uniforms.find(key);
+    if (it != uniforms.end()) return it->second;
+    return uniforms[key] = glGetUniformLocation(program, name);
+  }
+
+  const GpuMesh& mesh(const MeshRenderer& r) {
+    auto it = meshes.find(r.recipeKey());
+    if (it != meshes.end()) return it->second;
+    return meshes[r.recipeKey()] =
+               upload(buildMesh(r.recipe()), r.recipe().kind == MeshKind::Plane);
+  }
+
+  // Unknown names are reported once and drawn white, so a typo shows but never stops a frame.
+  GLuint texture(World& world, const std::string& name, bool repeat) {
+    const std::string& key = name.empty() ? std::string("white") : name;
+    auto it = textures.find(key);
+    if (it != textures.end()) return it->second;
+    const TextureRecipe* r = library.find(key);
+    if (!r) {
+      if (reportedMissing.insert(key).second)
+        world.log().error("render: no texture named \"" + key + "\"; drawing it white");
+      return texture(world, "white", repeat);
+    }
+    return textures[key] = uploadTexture(generateTexture(*r), repeat);
+  }
+};
+
+Renderer::Renderer(const TextureLibrary& textures) : gpu_(std::make_unique<Gpu>(textures)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::checkErrors(World& world, const char* pass) {
+  if (!gpu_->shaderErrors.empty()) {
+    world.log().error("render: shader build failed: " + gpu_->shaderErrors);
+    gpu_->shaderErrors.clear();
+    ++errorsFound_;
+  }
+  if (!errorChecks_) return;
+  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+    ++errorsFound_;
+    world.log().error(std::string("render: GL error 0x") +
+                      [e] {
+                        char buf[16];
+                        std::snprintf(buf, sizeof buf, "%04x", e);
+                        return std::string(buf);
+                      }() +
+                      " after the " + pass + " pass");
+  }
+}
+
+namespace {
+
+std::vector<LightPick> pickLights(const World& world, const Vec3& eye, int maxLights) {
+  std::vector<LightPick> picks;
+  for (Object* o : world.allObjects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (auto& c : o->components()) {
+      auto* l = dynamic_cast<const Light*>(c.get());
+      if (!l || !l->enabled() || l->intensity <= 0 || l->range <= 0) continue;
+      float d = glm::length(o->transform().position() - eye);
+      picks.push_back({l, d - l->range});
+    }
+  }
+  // Nearest reach first; the ones that light the camera's surroundings matter most.
+  std::sort(picks.begin(), picks.end(),
+            [](const LightPick& a, const LightPick& b) { return a.score < b.score; });
+  if (int(picks.size()) > maxLights) picks.resize(size_t(maxLights));
+  return picks;
+}
+
+Mat4 modelMatrix(const Transform& t) {
+  return t.localToWorld();
+}
+
+}  // namespace
+
+void Renderer::render(World& world, int width, int height) {
+  stats_ = {};
+  if (width <= 0 || height <= 0) return;
+  Gpu& g = *gpu_;
+  RenderSettings defaults;
+  const RenderSettings* settings = world.service<RenderSettings>();
+  if (!settings) settings = &defaults;
+  QualityPreset q = qualityPreset(settings->qualityLevel());
+  int vw = std::max(1, int(std::lround(width * q.renderScale)));
+  int vh = std::max(1, int(std::lround(height * q.renderScale)));
+  g.view.ensure(vw, vh, q.samples);
+  stats_.viewWidth = vw;
+  stats_.viewHeight = vh;
+  stats_.samples = q.samples;
+
+  const Camera* camera = findRenderingCamera(world);
+  glBindFramebuffer(GL_FRAMEBUFFER, g.view.drawFbo);
+  glViewport(0, 0, vw, vh);
+  Color clear = camera ? camera->clearColor : Color{0, 0, 0, 1};
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  if (camera) drawScene(world, *camera, *settings, q, float(width) / float(height));
+  checkErrors(world, "scene");
+
+  if (g.view.samples > 1) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.view.drawFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.view.resolveFbo);
+    glBlitFramebuffer(0, 0, vw, vh, 0, 0, vw, vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.view.resolveFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, vw, vh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  checkErrors(world, "resolve");
+
+  glViewport(0, 0, width, height);
+  drawUi(world, width, height);
+  checkErrors(world, "ui");
+}
+
+void Renderer::drawScene(World& world, const Camera& camera, const RenderSettings& settings,
+                         const QualityPreset& quality, float aspect) {
+  Gpu& g = *gpu_;
+  Vec3 eye = camera.transform().position();
+  Mat4 viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
+  auto planes = frustumPlanes(viewProjection);
+
+  std::vector<DrawItem> opaque, blended;
+  for (Object* o : world.allObjects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (auto& c : o->components()) {
+      auto* r = dynamic_cast<MeshRenderer*>(c.get());
+      if (!r || !r->enabled() || r->materialSlots() == 0) continue;
+      const GpuMesh& mesh = g.mesh(*r);
+      Mat4 model = modelMatrix(o->transform());
+      Vec3 centre = Vec3(model * Vec4(mesh.centre, 1));
+      Vec3 scale = o->transform().lossyScale();
+      float radius = glm::length(mesh.halfExtent) *
+                     std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+      if (!sphereVisible(planes, centre, radius)) {
+        ++stats_.objectsCulled;
+        continue;
+      }
+      DrawItem item{r, &mesh, model, glm::length(centre - eye)};
+      (r->material(0)->blended() ? blended : opaque).push_back(item);
+    }
+  }
+  std::sort(blended.begin(), blended.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+
+  glUseProgram(g.surface);
+  glUniformMatrix4fv(g.uniform(g.surface, "uViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
+  glUniform3fv(g.uniform(g.surface, "uCamera"), 1, glm::value_ptr(eye));
+  const Color& amb = settings.ambientLight;
+  glUniform3f(g.uniform(g.surface, "uAmbient"), amb.r, amb.g, amb.b);
+  glUniform3f(g.uniform(g.surface, "uFog"), settings.fogStart, settings.fogEnd,
+              settings.fog ? 1.0f : 0.0f);
+  const Color& fc = settings.fogColor;
+  glUniform3f(g.uniform(g.surface, "uFogColor"), fc.r, fc.g, fc.b);
+  glUniform1i(g.uniform(g.surface, "uTexture"), 0);
+
+  auto lights = pickLights(world, eye, std::min(quality.maxLights, kMaxLights));
+  std::array<Vec4, kMaxLights> position{}, color{}, spot{};
+  for (size_t i = 0; i < lights.size(); ++i) {
+    const Light& l = *lights[i].light;
+    position[i] = Vec4(l.transform().position(), std::max(l.range, 0.01f));
+    color[i] = Vec4(l.color.r, l.color.g, l.color.b, 1) * l.intensity;
+    float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
+    spot[i] = l.lightType() == LightType::Spot
+                  ? Vec4(glm::normalize(l.transform().forward()), std::cos(half))
+                  : Vec4(0, 0, 1, -2);
+  }
+  stats_.lightsUsed = int(lights.size());
+  glUniform1i(g.uniform(g.surface, "uLightCount"), int(lights.size()));
+  glUniform4fv(g.uniform(g.surface, "uLightPosition"), kMaxLights, glm::value_ptr(position[0]));
+  glUniform4fv(g.uniform(g.surface, "uLightColor"), kMaxLights, glm::value_ptr(color[0]));
+  glUniform4fv(g.uniform(g.surface, "uLightSpot"), kMaxLights, glm::value_ptr(spot[0]));
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // our meshes wind clockwise on screen once the left-handed view is applied
+  glActiveTexture(GL_TEXTURE0);
+
+  auto draw = [&](const DrawItem& item) {
+    glUniformMatrix4fv(g.uniform(g.surface, "uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(g.uniform(g.surface, "uNormalMatrix"), 1, GL_FALSE,
+                       glm::value_ptr(normalMatrix));
+    if (item.mesh->twoSided)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
+    glBindVertexArray(item.mesh->vao);
+    for (size_t s = 0; s < item.mesh->subMeshes.size(); ++s) {
+      const SubMesh& sub = item.mesh->subMeshes[s];
+      if (sub.count == 0) continue;
+      const Material* m =
+          item.renderer->material(std::min(int(s), item.renderer->materialSlots() - 1));
+      glUniform4f(g.uniform(g.surface, "uColor"), m->color.r, m->color.g, m->color.b, m->color.a);
+      glUniform2f(g.uniform(g.surface, "uTiling"), m->tiling.x, m->tiling.y);
+      glBindTexture(GL_TEXTURE_2D, g.texture(world, m->mainTexture, true));
+      glDrawElements(GL_TRIANGLES, GLsizei(sub.count), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(size_t(sub.first) * sizeof(uint32_t)));
+      ++stats_.drawCalls;
+    }
+  };
+
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  for (auto& item : opaque) draw(item);
+  // See-through surfaces test depth but do not write it, far ones first.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (auto& item : blended) draw(item);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+}
+
+namespace {
+
+// Sprite quads carry v upwards (0 at the quad's bottom); the font atlas's v runs down its
+// rows. Our textures are stored rows from the top, so both end up as the same t.
+void appendQuad(std::vector<UiVertex>& out, const UiQuad& q) {
+  Vec4 c{q.color.r, q.color.g, q.color.b, q.color.a};
+  float tBottom = q.glyph ? q.uvMax.y : 1 - q.uvMin.y;
+  float tTop = q.glyph ? q.uvMin.y : 1 - q.uvMax.y;
+  UiVertex a{{q.min.x, q.min.y}, {q.uvMin.x, tBottom}, c};
+  UiVertex b{{q.max.x, q.min.y}, {q.uvMax.x, tBottom}, c};
+  UiVertex d{{q.max.x, q.max.y}, {q.uvMax.x, tTop}, c};
+  UiVertex e{{q.min.x, q.max.y}, {q.uvMin.x, tTop}, c};
+  out.insert(out.end(), {a, b, d, a, d, e});
+}
+
+}  // namespace
+
+void Renderer::drawUi(World& world, int width, int height) {
+  Gpu& g = *gpu_;
+  UiDrawList list = buildUiDrawList(world, Vec2(float(width), float(height)));
+  stats_.uiQuads = int(list.quads.size());
+  if (list.quads.empty()) return;
+  if (list.fontAtlas && list.fontAtlas != g.fontSource) {
+    if (!g.fontTexture) glGenTextures(1, &g.fontTexture);
+    glBindTexture(GL_TEXTURE_2D, g.fontTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, list.fontAtlasWidth, list.fontAtlasHeight, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, list.fontAtlas);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    g.fontSource = list.fontAtlas;
+  }
+  glUseProgram(g.ui);
+  glUniform2f(g.uniform(g.ui, "uScreen"), float(width), float(height));
+  glUniform1i(g.uniform(g.ui, "uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(g.uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.uiVbo);
+
+  // Consecutive quads with the same texture go out in one draw; order is kept, since later
+  // quads lie over earlier ones.
+  size_t i = 0;
+  while (i < list.quads.size()) {
+    const UiQuad& first = list.quads[i];
+    size_t j = i;
+    g.uiVertices.clear();
+    while (j < list.quads.size() && list.quads[j].glyph == first.glyph &&
+           list.quads[j].texture == first.texture) {
+      appendQuad(g.uiVertices, list.quads[j]);
+      ++j;
+    }
+    bool glyph = first.glyph && g.fontTexture;
+    glUniform1i(g.uniform(g.ui, "uGlyph"), glyph ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, glyph ? g.fontTexture : g.texture(world, first.texture, false));
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.uiVertices.size() * sizeof(UiVertex)),
+                 g.uiVertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(g.uiVertices.size()));
+    ++stats_.drawCalls;
+    i = j;
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+Bitmap Renderer::readPixels(int width, int height) const {
+  Bitmap image(width, height);
+  if (image.empty()) return image;
+  std::vector<uint8_t> rows(image.rgba.size());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // GL reads bottom row first; images here are stored top row first.
+  size_t stride = size_t(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(&rows[size_t(height - 1 - y) * stride], stride, &image.rgba[size_t(y) * stride]);
+  for (size_t p = 3; p < image.rgba.size(); p += 4) image.rgba[p] = 255;
+  return image;
+}
+
+}  // namespace morva
