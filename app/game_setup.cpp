@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/null_audio_backend.h"
+#include "engine/audio/openal_backend.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/input.h"
@@ -30,7 +31,9 @@ fs::path assetsFolder(const std::string& flagValue) {
 
 static std::unique_ptr<AudioBackend> makeAudioBackend(bool real, Log& log) {
   if (real) {
-    if (auto openal = makeOpenAlBackend(log)) return openal;
+    std::string whyNot;
+    if (auto openal = openOpenAlBackend(&whyNot)) return openal;
+    log.warning("no sound device (" + whyNot + "); running silent");
   }
   return std::make_unique<NullAudioBackend>();
 }

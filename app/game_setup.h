@@ -24,7 +24,7 @@ struct GameOptions {
   std::filesystem::path assets;    // the assets folder (scenes, sounds, textures, clips)
   std::filesystem::path settings;  // the settings folder
   uint64_t seed = 1;
-  bool realAudio = false;          // OpenAL when a device opens; otherwise the silent backend
+  bool realAudio = false;  // OpenAL when a device opens; otherwise the silent backend
   std::string moreGamesUrl;
 };
 

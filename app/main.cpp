@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/game_setup.h"
-#include "engine/audio/audio.h"
 #include "app/windowed.h"
+#include "engine/audio/audio.h"
 #include "tools/script.h"
 
 namespace {

@@ -14,33 +14,39 @@ namespace {
 const std::vector<std::pair<std::string, size_t>> kArity = {
     {"wait", 2}, {"frames", 2}, {"tap", 2}, {"expect", 0}, {"print", 0}};
 
+struct Describe {
+  std::string operator()(bool* b) const { return *b ? "true" : "false"; }
+  std::string operator()(int* i) const { return std::to_string(*i); }
+  std::string operator()(float* f) const {
+    std::ostringstream s;
+    s << *f;
+    return s.str();
+  }
+  std::string operator()(std::string* s) const { return *s; }
+  std::string operator()(Color* c) const {
+    std::ostringstream s;
+    s << "(" << c->r << ", " << c->g << ", " << c->b << ", " << c->a << ")";
+    return s.str();
+  }
+  std::string operator()(Vec3* v) const {
+    std::ostringstream s;
+    s << "(" << v->x << ", " << v->y << ", " << v->z << ")";
+    return s.str();
+  }
+  std::string operator()(Ref<Object>* r) const { return r->get() ? r->get()->path() : "(none)"; }
+  std::string operator()(const ComponentRefSlot& c) const {
+    Component* x = c.get();
+    return x ? x->object().path() : "(none)";
+  }
+  std::string operator()(const AssetSlot& a) const { return a.id->name; }
+  template <class T>
+  std::string operator()(T*) const {
+    return "(list)";
+  }
+};
+
 std::string describe(const Field::Pointer& p) {
-  struct V {
-    std::string operator()(bool* b) const { return *b ? "true" : "false"; }
-    std::string operator()(int* i) const { return std::to_string(*i); }
-    std::string operator()(float* f) const {
-      std::ostringstream s;
-      s << *f;
-      return s.str();
-    }
-    std::string operator()(std::string* s) const { return *s; }
-    std::string operator()(Vec3* v) const {
-      std::ostringstream s;
-      s << "(" << v->x << ", " << v->y << ", " << v->z << ")";
-      return s.str();
-    }
-    std::string operator()(Ref<Object>* r) const { return r->get() ? r->get()->path() : "(none)"; }
-    std::string operator()(const ComponentRefSlot& c) const {
-      Component* x = c.get();
-      return x ? x->object().path() : "(none)";
-    }
-    std::string operator()(const AssetSlot& a) const { return a.id->name; }
-    template <class T>
-    std::string operator()(T*) const {
-      return "(list)";
-    }
-  };
-  return std::visit(V{}, p);
+  return std::visit(Describe{}, p);
 }
 
 }  // namespace
@@ -164,8 +170,7 @@ ScriptResult runScript(World& world, const std::vector<ScriptLine>& lines, const
         return fail(l, "cannot " + w[0] + " \"" + what + "\"");
       }
       if (!expect) {
-        out << what << (w.size() > 2 && what != "scene" ? " " + w[2] : "") << " = " << seen
-            << "\n";
+        out << what << (w.size() > 2 && what != "scene" ? " " + w[2] : "") << " = " << seen << "\n";
       } else if (seen != wanted) {
         return fail(l, "expected " + what + " " + wanted + ", saw " + seen);
       }

@@ -96,7 +96,7 @@ bool readColor(const Json& v, Color& c) {
     unsigned value = 0;
     for (size_t i = 1; i < s.size(); ++i) {
       char ch = s[i];
-      int d = (ch >= '0' && ch <= '9') ? ch - '0'
+      int d = (ch >= '0' && ch <= '9')   ? ch - '0'
               : (ch >= 'a' && ch <= 'f') ? ch - 'a' + 10
               : (ch >= 'A' && ch <= 'F') ? ch - 'A' + 10
                                          : -1;
@@ -173,6 +173,9 @@ SceneLoadResult SceneBuilder::build(const std::string& text) {
       for (const auto& t : doc["templates"]) buildObject(t, nullptr, "", true);
     }
   }
+  // Copies made from a template below must already carry its references; like any template,
+  // it can only point into itself or other templates.
+  resolveReferences();
   if (doc.contains("objects")) {
     if (!doc["objects"].is_array()) {
       report("objects", "must be a list of objects");
@@ -200,7 +203,8 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent, const std::stri
     return nullptr;
   }
   std::string name = j["name"].get<std::string>();
-  std::string path = isTemplate ? "@" + name : (parentPath.empty() ? name : parentPath + "/" + name);
+  std::string path =
+      isTemplate ? "@" + name : (parentPath.empty() ? name : parentPath + "/" + name);
   Object* o = isTemplate ? world_.createTemplate(name) : world_.create(name, parent);
   registerPaths(*o, path);
   applyObjectSettings(*o, j, path);
@@ -226,11 +230,12 @@ Object* SceneBuilder::buildFromTemplate(const Json& j, Object* parent,
   std::string templateName = j["from"].get<std::string>();
   Object* templ = world_.findTemplate(templateName);
   if (!templ) {
-    report(where, "\"from\": no template named \"" + templateName + "\" (templates must come first)");
+    report(where,
+           "\"from\": no template named \"" + templateName + "\" (templates must come first)");
     return nullptr;
   }
-  std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
-                                                                  : templateName;
+  std::string name =
+      j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : templateName;
   std::string path = parentPath.empty() ? name : parentPath + "/" + name;
   Object* o = world_.instantiate(*templ, parent);
   o->setName(name);
@@ -250,9 +255,9 @@ void SceneBuilder::registerPaths(Object& o, const std::string& path) {
 }
 
 void SceneBuilder::applyObjectSettings(Object& o, const Json& j, const std::string& path) {
-  static const std::set<std::string> known = {"name", "tag", "layer", "active", "position",
-                                              "rotation", "scale", "components", "children",
-                                              "from", "comment"};
+  static const std::set<std::string> known = {"name",     "tag",      "layer",  "active",
+                                              "position", "rotation", "scale",  "components",
+                                              "children", "from",     "comment"};
   for (const auto& [key, value] : j.items())
     if (!known.count(key)) report(path, "unknown object key \"" + key + "\"");
   if (j.contains("tag")) {
@@ -372,8 +377,10 @@ void SceneBuilder::applyField(const Field& f, const Json& v, const std::string& 
           [&](const ComponentRefSlot& slot) {
             auto aim = [slot, where, this](Object* o) {
               if (!slot.aimAt(o))
-                report(where, "\"" + objectPathOf(*o) + "\" has no component of the type this "
-                              "field wants (" + slot.type->name() + ")");
+                report(where, "\"" + objectPathOf(*o) +
+                                  "\" has no component of the type this "
+                                  "field wants (" +
+                                  slot.type->name() + ")");
             };
             if (!refPath(v, aim)) wrongType();
           },
@@ -382,7 +389,8 @@ void SceneBuilder::applyField(const Field& f, const Json& v, const std::string& 
             slot.id->name = v.get<std::string>();
             if (options_.assets && !slot.id->name.empty() &&
                 !options_.assets->has(slot.category, slot.id->name))
-              report(where, std::string("no ") + slot.category + " named \"" + slot.id->name + "\"");
+              report(where,
+                     std::string("no ") + slot.category + " named \"" + slot.id->name + "\"");
           },
           [&](std::vector<Ref<Object>>* p) {
             if (!v.is_array()) return wrongType();
@@ -445,7 +453,9 @@ std::string SceneBuilder::objectPathOf(const Object& o) const {
 }
 
 void SceneBuilder::resolveReferences() {
-  for (auto& ref : pending_) {
+  std::vector<PendingRef> pending;
+  pending.swap(pending_);
+  for (auto& ref : pending) {
     auto it = byPath_.find(ref.path);
     if (it == byPath_.end()) {
       report(ref.where, "reference \"" + ref.path + "\" resolves to nothing");

@@ -12,8 +12,12 @@ void ButtonClicks::declare(Declaration& d) {
   d.operation("beartrap", [this] { beartrap(); });
 }
 
-void ButtonClicks::clickButton() { playAtHolder(buttonclick); }
-void ButtonClicks::beartrap() { playAtHolder(bearTrap); }
+void ButtonClicks::clickButton() {
+  playAtHolder(buttonclick);
+}
+void ButtonClicks::beartrap() {
+  playAtHolder(bearTrap);
+}
 
 void ButtonClicks::playAtHolder(const ClipAsset& clip) {
   if (Audio* audio = world().service<Audio>())

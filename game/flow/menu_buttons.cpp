@@ -1,7 +1,7 @@
 #include "game/flow/menu_buttons.h"
 
-#include "engine/ui/input.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/input.h"
 #include "game/ads/ads.h"
 #include "game/common/click_sounds.h"
 #include "game/flow/settings_keys.h"

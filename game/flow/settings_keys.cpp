@@ -43,19 +43,27 @@ void saveSensitivity(SettingsStore& store, float sensitivity) {
 
 std::optional<int> qualityLevelForStored(int stored) {
   switch (stored) {
-    case 0: return 1;
-    case 1: return 0;
-    case 2: return 2;
-    default: return std::nullopt;
+    case 0:
+      return 1;
+    case 1:
+      return 0;
+    case 2:
+      return 2;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<int> storedForQualityLevel(int level) {
   switch (level) {
-    case 1: return 0;
-    case 0: return 1;
-    case 2: return 2;
-    default: return std::nullopt;
+    case 1:
+      return 0;
+    case 0:
+      return 1;
+    case 2:
+      return 2;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -80,10 +88,14 @@ std::optional<GameOverScene> takeGameOverScene(SettingsStore& store) {
 
 const char* gameOverSceneName(GameOverScene scene) {
   switch (scene) {
-    case GameOverScene::EndScene4: return "startEndScene4";
-    case GameOverScene::EndScene3: return "startEndScene3";
-    case GameOverScene::EndScene2: return "startEndScene2";
-    case GameOverScene::EndScene: return "startEndScene";
+    case GameOverScene::EndScene4:
+      return "startEndScene4";
+    case GameOverScene::EndScene3:
+      return "startEndScene3";
+    case GameOverScene::EndScene2:
+      return "startEndScene2";
+    case GameOverScene::EndScene:
+      return "startEndScene";
   }
   return "";
 }

@@ -13,7 +13,9 @@ void splashScreenStart::declare(Declaration& d) {
   d.field("trelvik", trelvik);
 }
 
-void splashScreenStart::start() { startSequence(splash()); }
+void splashScreenStart::start() {
+  startSequence(splash());
+}
 
 // Takes no input: it always runs its whole course, about 10.45 s of scaled time.
 Sequence splashScreenStart::splash() {

@@ -17,8 +17,8 @@ class backgroundSound : public Behaviour {
   bool fadeDown = false;
   ClipAsset knappLjud;
 
-  static constexpr float kRate = 0.3f;       // volume per second
-  static constexpr float kLoudest = 0.1f;    // the ambience never plays louder
+  static constexpr float kRate = 0.3f;     // volume per second
+  static constexpr float kLoudest = 0.1f;  // the ambience never plays louder
 };
 
 }  // namespace morva::game

@@ -82,7 +82,8 @@ TEST_F(SceneFlow, ContinueWithoutItsLoadingScreenStillLoadsButStopsThere) {
   frames(1);
   button("PlayButton").click();
   Object& cont = object("ContinueButton");
-  auto* behaviour = dynamic_cast<game::ClickContinueButton*>(cont.findComponent("ClickContinueButton"));
+  auto* behaviour =
+      dynamic_cast<game::ClickContinueButton*>(cont.findComponent("ClickContinueButton"));
   ASSERT_NE(behaviour, nullptr);
   behaviour->LoadingScreen.reset();
   behaviour->TaskOnClick();

@@ -94,9 +94,10 @@ TEST(SettingsKeys, PlacementGroupWrapsAndIgnoresOutOfRange) {
 
 TEST(SettingsKeys, FourLossesRotateTheGameOverScenesThenStartOver) {
   SettingsStore store;
-  const char* expected[] = {"startEndScene4", "startEndScene3", "startEndScene2",
-                            "startEndScene", "startEndScene4"};
-  for (const char* name : expected) EXPECT_STREQ(gameOverSceneName(*takeGameOverScene(store)), name);
+  const char* expected[] = {"startEndScene4", "startEndScene3", "startEndScene2", "startEndScene",
+                            "startEndScene4"};
+  for (const char* name : expected)
+    EXPECT_STREQ(gameOverSceneName(*takeGameOverScene(store)), name);
   store.setInt(keys::kGameOverScene, 7);
   EXPECT_FALSE(takeGameOverScene(store));
   EXPECT_EQ(store.getInt(keys::kGameOverScene), 7);
