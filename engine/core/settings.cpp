@@ -59,7 +59,12 @@ int SettingsStore::getInt(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return 0;
   if (auto* i = std::get_if<int>(&it->second)) return *i;
-  return static_cast<int>(std::get<float>(it->second));
+  // Converting a float beyond the int range is undefined; the nearest integer is what a
+  // reader expects.
+  double f = std::get<float>(it->second);
+  if (f >= 2147483647.0) return INT32_MAX;
+  if (f <= -2147483648.0) return INT32_MIN;
+  return static_cast<int>(f);
 }
 
 float SettingsStore::getFloat(const std::string& key) const {
@@ -75,6 +80,11 @@ bool SettingsStore::setFloat(const std::string& key, float value) { return set(k
 bool SettingsStore::set(const std::string& key, std::variant<int, float> value) {
   if (!validKey(key)) {
     logLine(log_, Log::Level::Error, "settings: refused key \"" + key + "\"");
+    return false;
+  }
+  // The file could not be read back with it, and every other setting would go with it.
+  if (auto* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
+    logLine(log_, Log::Level::Error, "settings: refused a non-finite value for \"" + key + "\"");
     return false;
   }
   values_[key] = value;
