@@ -1,10 +1,19 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/world.h"
 
 namespace morva {
+namespace {
+// Keeps the sign, so a mirrored parent (negative scale) is divided out rather than blown up.
+Vec3 awayFromZero(Vec3 v) {
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(v[i]) < 1e-6f) v[i] = v[i] < 0 ? -1e-6f : 1e-6f;
+  return v;
+}
+}  // namespace
 
 // --- Transform
 
@@ -124,7 +133,7 @@ void Object::setParent(Object* parent, bool keepWorldPose) {
     transform_.setPosition(pos);
     transform_.setRotation(rot);
     Vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : Vec3(1);
-    transform_.setLocalScale(scale / glm::max(parentScale, Vec3(1e-6f)));
+    transform_.setLocalScale(scale / awayFromZero(parentScale));
   }
   transform_.moved();
   world_.activationChanged(*this);
