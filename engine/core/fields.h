@@ -39,7 +39,7 @@ using SpriteAsset = Asset<SpriteTag>;
 struct ComponentRefSlot {
   const std::type_info* type;
   std::function<Component*()> get;
-  std::function<bool(Object*)> aimAt;  // picks the first matching component on the object
+  std::function<bool(Object*)> aimAt;   // picks the first matching component on the object
   std::function<void(Component*)> set;  // null clears; a wrong type is refused
 };
 
@@ -59,10 +59,10 @@ struct OperationRef {
 };
 
 struct Field {
-  using Pointer = std::variant<bool*, int*, float*, std::string*, Vec3*, Color*, Ref<Object>*,
-                               ComponentRefSlot, AssetSlot, std::vector<Ref<Object>>*,
-                               std::vector<float>*, std::vector<int>*, std::vector<std::string>*,
-                               std::vector<OperationRef>*>;
+  using Pointer =
+      std::variant<bool*, int*, float*, std::string*, Vec3*, Color*, Ref<Object>*, ComponentRefSlot,
+                   AssetSlot, std::vector<Ref<Object>>*, std::vector<float>*, std::vector<int>*,
+                   std::vector<std::string>*, std::vector<OperationRef>*>;
   std::string name;
   Pointer ptr;
 };

@@ -62,7 +62,9 @@ float angleBetween(const Vec3& a, const Vec3& b) {
   return std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)) * kRadToDeg;
 }
 
-Quat slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, clamp01(t)); }
+Quat slerp(const Quat& a, const Quat& b, float t) {
+  return glm::slerp(a, b, clamp01(t));
+}
 
 Vec3 slerp(const Vec3& a, const Vec3& b, float t) {
   t = clamp01(t);
@@ -82,8 +84,9 @@ Vec3 rotateTowards(const Vec3& current, const Vec3& target, float maxRadians,
                    float maxMagnitudeDelta) {
   float lc = glm::length(current), lt = glm::length(target);
   float newLen = lc + std::clamp(lt - lc, -maxMagnitudeDelta, maxMagnitudeDelta);
-  if (lc < 1e-9f || lt < 1e-9f) return current + glm::normalize(target - current + Vec3(1e-9f)) *
-                                                     std::min(glm::length(target - current), maxMagnitudeDelta);
+  if (lc < 1e-9f || lt < 1e-9f)
+    return current + glm::normalize(target - current + Vec3(1e-9f)) *
+                         std::min(glm::length(target - current), maxMagnitudeDelta);
   Vec3 a = current / lc, b = target / lt;
   float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
   if (angle <= maxRadians || angle < 1e-6f) return b * newLen;

@@ -43,7 +43,11 @@ Vec3 slerp(const Vec3& a, const Vec3& b, float t);
 float angleBetween(const Quat& a, const Quat& b);
 float angleBetween(const Vec3& a, const Vec3& b);
 
-inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * clamp01(t); }
+inline float clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+inline Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
+  return a + (b - a) * clamp01(t);
+}
 
 }  // namespace morva

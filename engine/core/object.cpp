@@ -75,10 +75,18 @@ unsigned long long Transform::version() const {
 
 // --- Component
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
-const std::string& Component::name() const { return object_->name(); }
-const std::string& Component::tag() const { return object_->tag(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
+World& Component::world() const {
+  return object_->world();
+}
+const std::string& Component::name() const {
+  return object_->name();
+}
+const std::string& Component::tag() const {
+  return object_->tag();
+}
 bool Component::isActiveAndEnabled() const {
   return enabled_ && object_ && object_->activeInHierarchy();
 }
@@ -110,7 +118,9 @@ void Object::setTag(std::string tag) {
   world_.objectRetagged(*this, old);
 }
 
-void Object::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void Object::setLayer(int layer) {
+  layer_ = std::clamp(layer, 0, 31);
+}
 
 void Object::setActive(bool on) {
   if (activeSelf_ == on) return;

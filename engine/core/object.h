@@ -25,9 +25,18 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-  void setLocalPosition(const Vec3& p) { localPosition_ = p; moved(); }
-  void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); moved(); }
-  void setLocalScale(const Vec3& s) { localScale_ = s; moved(); }
+  void setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    moved();
+  }
+  void setLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    moved();
+  }
+  void setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    moved();
+  }
   void setLocalEulerAngles(const Vec3& e) { setLocalRotation(quatFromEuler(e)); }
 
   Vec3 position() const;
@@ -37,7 +46,10 @@ class Transform {
   void setPosition(const Vec3& p);
   void setRotation(const Quat& q);
   void setEulerAngles(const Vec3& e) { setRotation(quatFromEuler(e)); }
-  void setPositionAndRotation(const Vec3& p, const Quat& q) { setPosition(p); setRotation(q); }
+  void setPositionAndRotation(const Vec3& p, const Quat& q) {
+    setPosition(p);
+    setRotation(q);
+  }
 
   Vec3 forward() const { return rotation() * kForward; }
   Vec3 right() const { return rotation() * kRight; }
@@ -69,8 +81,10 @@ class Transform {
 };
 
 // Names a component type for scene files: the class name as written.
-#define MORVA_COMPONENT(Type) \
-  const char* typeName() const override { return #Type; }
+#define MORVA_COMPONENT(Type)             \
+  const char* typeName() const override { \
+    return #Type;                         \
+  }
 
 // Base of everything attached to an object: engine components and game behaviours alike.
 // Hooks are called by the world in the frame order of the runtime; an inactive object's

@@ -57,7 +57,9 @@ void FrameAwaiter::await_suspend(Sequence::Handle h) {
   h.promise().wait = {SequenceWait::Frame, 0, frame, 0};
 }
 
-SequenceScheduler::~SequenceScheduler() { clear(); }
+SequenceScheduler::~SequenceScheduler() {
+  clear();
+}
 
 void SequenceScheduler::clear() {
   for (auto& e : entries_)
@@ -115,7 +117,8 @@ void SequenceScheduler::step(uint64_t id) {
     try {
       std::rethrow_exception(e->handle.promise().error);
     } catch (const std::exception& ex) {
-      world_.log().error(std::string("sequence on ") + e->ownerObject->path() + " failed: " + ex.what());
+      world_.log().error(std::string("sequence on ") + e->ownerObject->path() +
+                         " failed: " + ex.what());
     } catch (...) {
       world_.log().error("sequence on " + e->ownerObject->path() + " failed");
     }

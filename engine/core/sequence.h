@@ -23,9 +23,9 @@ class World;
 
 struct SequenceWait {
   enum Kind { None, Seconds, Frame, Child } kind = None;
-  double until = 0;          // scaled time at which a Seconds wait is over
-  uint64_t frame = 0;        // frame after which a Frame wait is over
-  uint64_t child = 0;        // id of the sequence a Child wait is waiting for
+  double until = 0;    // scaled time at which a Seconds wait is over
+  uint64_t frame = 0;  // frame after which a Frame wait is over
+  uint64_t child = 0;  // id of the sequence a Child wait is waiting for
 };
 
 class Sequence {
@@ -82,8 +82,12 @@ struct FrameAwaiter {
 };
 
 // Waits s seconds of scaled time (0 or less still waits for the next resume pass).
-inline SecondsAwaiter seconds(double s) { return {s}; }
-inline FrameAwaiter nextFrame() { return {}; }
+inline SecondsAwaiter seconds(double s) {
+  return {s};
+}
+inline FrameAwaiter nextFrame() {
+  return {};
+}
 
 // Identifies a started sequence, so its owner may stop it.
 struct SequenceId {

@@ -74,8 +74,12 @@ float SettingsStore::getFloat(const std::string& key) const {
   return static_cast<float>(std::get<int>(it->second));
 }
 
-bool SettingsStore::setInt(const std::string& key, int value) { return set(key, value); }
-bool SettingsStore::setFloat(const std::string& key, float value) { return set(key, value); }
+bool SettingsStore::setInt(const std::string& key, int value) {
+  return set(key, value);
+}
+bool SettingsStore::setFloat(const std::string& key, float value) {
+  return set(key, value);
+}
 
 bool SettingsStore::set(const std::string& key, std::variant<int, float> value) {
   if (!validKey(key)) {

@@ -204,7 +204,9 @@ void World::objectRetagged(Object& o, const std::string& oldTag) {
 
 // --- lifecycle
 
-World::Build::Build(World& w) : world_(w) { ++world_.building_; }
+World::Build::Build(World& w) : world_(w) {
+  ++world_.building_;
+}
 
 World::Build::~Build() {
   if (--world_.building_ > 0) return;
@@ -503,8 +505,8 @@ void World::switchScene() {
   }
   sceneChanges_.push_back({name, time_.time, time_.frameCount});
   char line[160];
-  std::snprintf(line, sizeof line, "scene \"%s\" at %.2f s (frame %llu)", name.c_str(),
-                time_.time, static_cast<unsigned long long>(time_.frameCount));
+  std::snprintf(line, sizeof line, "scene \"%s\" at %.2f s (frame %llu)", name.c_str(), time_.time,
+                static_cast<unsigned long long>(time_.frameCount));
   log_.info(line);
   for (System* s : systems_) s->sceneLoaded(*this);
 }

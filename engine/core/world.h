@@ -24,14 +24,14 @@
 namespace morva {
 
 struct Time {
-  double time = 0;               ///< scaled seconds since the app started
-  double unscaledTime = 0;       ///< real seconds since the app started
-  float deltaTime = 0;           ///< scaled seconds of this frame (the fixed step inside FixedUpdate)
-  float unscaledDeltaTime = 0;   ///< real seconds of this frame
-  float timeScale = 1;           ///< global; survives scene loads. [Limit: >= 0]
-  float fixedDeltaTime = 0.02f;  ///< scaled seconds per physics step
+  double time = 0;          ///< scaled seconds since the app started
+  double unscaledTime = 0;  ///< real seconds since the app started
+  float deltaTime = 0;      ///< scaled seconds of this frame (the fixed step inside FixedUpdate)
+  float unscaledDeltaTime = 0;           ///< real seconds of this frame
+  float timeScale = 1;                   ///< global; survives scene loads. [Limit: >= 0]
+  float fixedDeltaTime = 0.02f;          ///< scaled seconds per physics step
   float maximumDeltaTime = 1.0f / 3.0f;  ///< scaled seconds of physics steps one frame may run
-  double fixedTime = 0;          ///< scaled time of the last physics step
+  double fixedTime = 0;                  ///< scaled time of the last physics step
   uint64_t frameCount = 0;
   bool inFixedStep = false;
 };
@@ -205,7 +205,9 @@ class World {
 // Behaviours are components with timed sequences.
 class Behaviour : public Component {
  public:
-  SequenceId startSequence(Sequence seq) { return world().sequences().start(std::move(seq), *this); }
+  SequenceId startSequence(Sequence seq) {
+    return world().sequences().start(std::move(seq), *this);
+  }
   void stopSequence(SequenceId id) { world().sequences().stop(id); }
   void stopAllSequences() { world().sequences().stopAllOf(*this); }
   Log& log() const { return world().log(); }
