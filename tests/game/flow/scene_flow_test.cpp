@@ -5,6 +5,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/input.h"
+#include "game/flow/menu_buttons.h"
 #include "game/flow/return_to_menu.h"
 #include "game/flow/settings_keys.h"
 #include "game/flow/value_holders.h"
@@ -66,6 +67,7 @@ TEST_F(SceneFlow, ContinueTwiceInOneFrameLoadsOnceAndClicksOnce) {
   load("Menu");
   frames(1);
   button("PlayButton").click();
+  frames(1);  // the option panel's buttons start listening
   Button& cont = button("ContinueButton");
   cont.click();
   cont.click();
