@@ -206,7 +206,8 @@ void ClipPlayer::advanceState(AnimationState& s, float dt, std::vector<FiredEven
 
   if (s.fadeRate_ > 0) {
     float step = s.fadeRate_ * dt;
-    if (std::abs(s.fadeTarget_ - s.weight_) <= step) {
+    // The slack keeps float sums of frame times from leaving a fade one frame short.
+    if (std::abs(s.fadeTarget_ - s.weight_) <= step + 1e-5f) {
       s.weight_ = s.fadeTarget_;
       s.fadeRate_ = 0;
     } else {
