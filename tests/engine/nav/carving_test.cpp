@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/nav/navigation.h"
+#include "tests/engine/nav/nav_fixture.h"
+
+namespace morva {
+namespace {
+
+using navtest::TestBlock;
+
+class Carving : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.log().setSink([](Log::Level, const std::string&) {});
+    world.addSystem(&nav);
+    world.provide<Navigation>(&nav);
+    navtest::addToWorld(world, TestBlock::boxes());
+    ASSERT_TRUE(nav.build(world));
+  }
+
+  // The leaf of a door standing in the gap between rooms A and B.
+  NavMeshObstacle* doorAB(bool carving) {
+    Object* o = world.create("Innerdoor");
+    o->transform().setPosition(TestBlock::doorAB() + Vec3(0, navtest::kDoorHeight / 2, 0));
+    auto* obstacle = o->addComponent<NavMeshObstacle>();
+    obstacle->size = {0.3f, navtest::kDoorHeight, navtest::kDoorWidth};
+    obstacle->setCarving(carving);
+    return obstacle;
+  }
+
+  bool reachable(const Vec3& from, const Vec3& to) {
+    return nav.findPath(from, to).status == NavPathStatus::Complete;
+  }
+
+  World world;
+  Navigation nav;
+};
+
+TEST_F(Carving, DoorCarvingBlocksTheAgentAndSwitchingItOffLetsItThrough) {
+  NavMeshObstacle* door = doorAB(false);
+  Object* o = world.create("MorvaParent");
+  o->transform().setPosition(TestBlock::roomA());
+  auto* agent = o->addComponent<NavMeshAgent>();
+  ASSERT_TRUE(agent->setDestination(TestBlock::roomB()));
+  EXPECT_EQ(agent->pathStatus(), NavPathStatus::Complete);
+
+  door->setCarving(true);
+  for (int i = 0; i < 300; ++i) world.frame(0.02f);
+  EXPECT_EQ(agent->pathStatus(), NavPathStatus::Partial);
+  EXPECT_LT(agent->transform().position().x, 8.0f) << "held on room A's side of the door";
+  EXPECT_EQ(agent->velocity(), Vec3(0));
+
+  door->setCarving(false);
+  for (int i = 0; i < 300; ++i) world.frame(0.02f);
+  EXPECT_EQ(agent->pathStatus(), NavPathStatus::Complete);
+  EXPECT_LT(glm::distance(agent->transform().position(), TestBlock::roomB()), 0.1f);
+}
+
+TEST_F(Carving, ObstacleWithCarvingOffLeavesTheMeshAlone) {
+  doorAB(false);
+  unsigned before = nav.revision();
+  nav.updateCarving();
+  EXPECT_EQ(nav.revision(), before);
+  EXPECT_TRUE(reachable(TestBlock::roomA(), TestBlock::roomB()));
+}
+
+struct UncarveCase {
+  const char* name;
+  std::function<void(World&, NavMeshObstacle&)> stop;
+};
+
+class CarvingStops : public Carving, public ::testing::WithParamInterface<UncarveCase> {};
+
+TEST_P(CarvingStops, TheGapOpensAgain) {
+  NavMeshObstacle* door = doorAB(true);
+  nav.updateCarving();
+  ASSERT_FALSE(reachable(TestBlock::roomA(), TestBlock::roomB()));
+  GetParam().stop(world, *door);
+  world.frame(0.02f);  // a destroy lands at the end of the frame
+  nav.updateCarving();
+  EXPECT_TRUE(reachable(TestBlock::roomA(), TestBlock::roomB()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CarvingStops,
+    ::testing::Values(
+        UncarveCase{"carvingOff", [](World&, NavMeshObstacle& o) { o.setCarving(false); }},
+        UncarveCase{"disabled", [](World&, NavMeshObstacle& o) { o.setEnabled(false); }},
+        UncarveCase{"objectHidden",
+                    [](World&, NavMeshObstacle& o) { o.object().setActive(false); }},
+        UncarveCase{"destroyed", [](World& w, NavMeshObstacle& o) { w.destroy(&o.object()); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Carving, MovedObstacleCarvesWhereItNowStands) {
+  NavMeshObstacle* door = doorAB(true);
+  nav.updateCarving();
+  ASSERT_FALSE(reachable(TestBlock::roomA(), TestBlock::roomB()));
+  door->transform().setPosition({16, navtest::kDoorHeight / 2, 8});  // into the B-C door
+  nav.updateCarving();
+  EXPECT_TRUE(reachable(TestBlock::roomA(), TestBlock::roomB()));
+  EXPECT_FALSE(reachable(TestBlock::roomB(), TestBlock::roomC()));
+}
+
+// The footprint turns with the object's yaw: a 6 m long, thin obstacle along z, then along x.
+TEST_F(Carving, FootprintFollowsTheObjectsYaw) {
+  Object* o = world.create("Plank");
+  Vec3 at(12, 0.5f, 8);
+  o->transform().setPosition(at);
+  auto* plank = o->addComponent<NavMeshObstacle>();
+  plank->size = {0.2f, 1, 6};
+  plank->setCarving(true);
+  nav.updateCarving();
+  NavHit hit;
+  EXPECT_FALSE(nav.samplePosition({12, 0, 10.5f}, 0.2f, hit));
+  EXPECT_TRUE(nav.samplePosition({14.5f, 0, 8}, 0.2f, hit));
+
+  o->transform().setEulerAngles({0, 90, 0});
+  nav.updateCarving();
+  EXPECT_TRUE(nav.samplePosition({12, 0, 10.5f}, 0.2f, hit));
+  EXPECT_FALSE(nav.samplePosition({14.5f, 0, 8}, 0.2f, hit));
+}
+
+// The tile cache takes only a few requests at a time; a whole house of doors opening in one
+// frame must still all carve.
+TEST_F(Carving, ManyObstaclesSwitchedOnTogetherAllCarve) {
+  std::vector<NavMeshObstacle*> posts;
+  for (int i = 0; i < 100; ++i) {
+    Object* o = world.create("Post");
+    o->transform().setPosition({1.0f + 0.2f * (i % 10), 0.5f, 3.0f + 1.0f * (i / 10)});
+    auto* post = o->addComponent<NavMeshObstacle>();
+    post->size = {0.1f, 1, 0.1f};
+    post->setCarving(true);
+    posts.push_back(post);
+  }
+  nav.updateCarving();
+  NavHit hit;
+  for (int row = 0; row < 10; ++row)
+    EXPECT_FALSE(nav.samplePosition({2.0f, 0, 3.0f + row}, 0.3f, hit)) << "row " << row;
+}
+
+TEST_F(Carving, ARebuildKeepsTheDoorsThatStandOpen) {
+  doorAB(true);
+  nav.updateCarving();
+  ASSERT_TRUE(nav.build(world));
+  EXPECT_FALSE(reachable(TestBlock::roomA(), TestBlock::roomB()));
+}
+
+}  // namespace
+}  // namespace morva
