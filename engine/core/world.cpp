@@ -482,8 +482,11 @@ bool World::loadSceneNow(const std::string& name) {
 void World::switchScene() {
   std::string name = std::move(pendingScene_);
   pendingScene_.clear();
-  for (const auto& o : objects_)
-    if (!o->parent_ && !o->survivesLoad_) destroyNow(*o);
+  // By index: an onDestroy may create objects, which belong to the old scene as well.
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    Object& o = *objects_[i];
+    if (!o.parent_ && !o.survivesLoad_) destroyNow(o);
+  }
   // Templates belong to the scene that declared them.
   for (const auto& o : objects_)
     if (o->isTemplate_) o->destroyed_ = true;
