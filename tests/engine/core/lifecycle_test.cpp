@@ -163,6 +163,26 @@ TEST_F(LifecycleTest, BuildWakesTogetherOnceEveryReferenceIsInPlace) {
   EXPECT_EQ(journal.lines, (Lines{"second.awake", "second.onEnable"}));
 }
 
+// Looks another object up by name while waking.
+class Seeker : public Behaviour {
+ public:
+  const char* typeName() const override { return "Seeker"; }
+  void awake() override { foundInAwake = world().find("Player") != nullptr; }
+  void start() override { foundInStart = world().find("Player") != nullptr; }
+  bool foundInAwake = false, foundInStart = false;
+};
+
+TEST_F(LifecycleTest, ObjectsBuiltTogetherFindEachOtherWhenTheyStart) {
+  Seeker* seeker = nullptr;
+  {
+    World::Build build(world);
+    seeker = world.create("Camera")->addComponent<Seeker>();
+    world.create("Player");
+  }
+  world.frame(0.02f);
+  EXPECT_TRUE(seeker->foundInStart);
+}
+
 // Records where in the frame each engine hook falls.
 class FrameRecorder : public System {
  public:

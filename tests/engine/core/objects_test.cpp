@@ -110,6 +110,19 @@ TEST(Objects, ReparentingKeepsWorldPoseUnlessAskedNot) {
   EXPECT_NEAR(moved->transform().position().x, 10 + 2 * 3, 1e-4);
 }
 
+TEST(Objects, ReparentingUnderAMirroredParentKeepsTheScale) {
+  World world;
+  Object* mirror = world.create("mirrored shelf");
+  mirror->transform().setLocalScale({-1, 1, 2});
+  Object* book = world.create("book");
+  book->setParent(mirror);
+  Vec3 local = book->transform().localScale();
+  EXPECT_NEAR(local.x, -1, 1e-5);
+  EXPECT_NEAR(local.y, 1, 1e-5);
+  EXPECT_NEAR(local.z, 0.5f, 1e-5);
+  EXPECT_NEAR(book->transform().lossyScale().x, 1, 1e-5);
+}
+
 TEST(Objects, ReparentingRefusesCycles) {
   World world;
   Object* a = world.create("a");

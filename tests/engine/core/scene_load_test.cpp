@@ -123,6 +123,25 @@ TEST_F(SceneLoadTest, MarkedObjectsSurviveWithTheirChildrenAndState) {
   EXPECT_EQ(world.find("child"), child);  // and again
 }
 
+// Leaves something behind when it goes, as a dying prop might.
+class Litterer : public Probe {
+ public:
+  const char* typeName() const override { return "Litterer"; }
+  void onDestroy() override {
+    for (int i = 0; i < 64; ++i) world().create("litter");
+  }
+};
+
+TEST_F(SceneLoadTest, ObjectsMadeWhileTheOldSceneIsTornDownAreSafe) {
+  for (int i = 0; i < 8; ++i) world.create("prop")->addComponent<Litterer>();
+  world.loadScene("Scene");
+  world.frame(0.02f);
+  EXPECT_EQ(world.sceneName(), "Scene");
+  EXPECT_EQ(world.find("prop"), nullptr);
+  EXPECT_EQ(world.find("litter"), nullptr);  // it belonged to the old scene
+  EXPECT_NE(world.find("Scene"), nullptr);
+}
+
 TEST_F(SceneLoadTest, TemplatesBelongToTheSceneThatMadeThem) {
   EXPECT_NE(world.findTemplate("MenuTemplate"), nullptr);
   world.loadScene("Scene");

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -87,6 +88,25 @@ TEST_F(SettingsTest, IntegersAndFloatsReadAsEitherType) {
   EXPECT_EQ(store.getFloat("graphSettings"), 2.0f);
   EXPECT_EQ(store.getInt("sliderValue"), 149);  // truncated toward zero
   EXPECT_EQ(store.getInt("negative"), -2);
+}
+
+TEST_F(SettingsTest, FloatsTooBigForAnIntegerReadAsTheNearestOne) {
+  SettingsStore store;
+  store.setFloat("huge", 1e10f);
+  store.setFloat("hugeNegative", -1e10f);
+  EXPECT_EQ(store.getInt("huge"), INT_MAX);
+  EXPECT_EQ(store.getInt("hugeNegative"), INT_MIN);
+}
+
+TEST_F(SettingsTest, NonFiniteFloatsAreRefusedSoTheFileStaysReadable) {
+  SettingsStore store(folder, &log);
+  ASSERT_TRUE(store.setInt("DiffData", 2));
+  EXPECT_FALSE(store.setFloat("slideData", std::numeric_limits<float>::quiet_NaN()));
+  EXPECT_FALSE(store.setFloat("slideData", std::numeric_limits<float>::infinity()));
+  EXPECT_FALSE(store.hasKey("slideData"));
+  SettingsStore reopened(folder, &log);
+  EXPECT_FALSE(reopened.quarantined());
+  EXPECT_EQ(reopened.getInt("DiffData"), 2);
 }
 
 TEST_F(SettingsTest, InMemoryStoreWritesNoFile) {
