@@ -76,8 +76,8 @@ void Audio::input(World& world) {
 void Audio::present(World& world) {
   reportClipErrors(world);
   backend_->setListenerGain(listenerVolume_);
-  for (auto& ref : active_)
-    if (AudioSource* source = ref.get()) source->sync(*backend_, paramsFor(*source));
+  std::erase_if(active_, [](const Ref<AudioSource>& r) { return !r.get(); });
+  for (auto& ref : active_) ref->sync(*backend_, paramsFor(*ref));
 }
 
 void Audio::sourceStarted(AudioSource& source, const AudioSource::Voice& voice, bool loop) {

@@ -220,6 +220,7 @@ ClipRecipe readRecipe(const Json& j, const std::string& where) {
   c.normalize = r.number("normalize", 0, 0, 1);
   c.fadeIn = r.number("fadeIn", c.fadeIn, 0, 60);
   c.fadeOut = r.number("fadeOut", c.fadeOut, 0, 60);
+  c.loopCrossfade = r.number("loopCrossfade", 0, 0, c.length / 2);
   const Json* layers = r.raw("layers");
   if (!layers) r.fail("missing \"layers\"");
   if (!layers->is_array() || layers->empty())

@@ -49,7 +49,7 @@ class Biquad {
     float w = kTwoPi * cutoff / float(rate);
     float alpha = std::sin(w) / (2 * std::max(q, 0.05f));
     float c = std::cos(w);
-    float b0, b1, b2;
+    float b0 = 1, b1 = 0, b2 = 0;
     switch (type) {
       case FilterType::LowPass:
         b0 = (1 - c) / 2;
@@ -133,8 +133,8 @@ std::vector<Instance> expand(const Layer& layer, float clipLength, float pitch) 
   return out;
 }
 
-void renderInstance(const Layer& layer, const Instance& in, float sweepScale, Noise& noise,
-                    int rate, std::vector<float>& mix) {
+void renderInstance(const Layer& layer, const Instance& in, float sweepScale, float pitch,
+                    Noise& noise, int rate, std::vector<float>& mix) {
   long first = long(std::lround(in.start * float(rate)));
   long count = long(std::lround(in.length * float(rate)));
   std::vector<Biquad> filters(layer.filters.size());
@@ -149,7 +149,8 @@ void renderInstance(const Layer& layer, const Instance& in, float sweepScale, No
       for (size_t f = 0; f < filters.size(); ++f) {
         const FilterSpec& spec = layer.filters[f];
         float to = spec.cutoffTo > 0 ? spec.cutoffTo : spec.cutoff;
-        filters[f].set(spec.type, spec.cutoff * std::pow(to / spec.cutoff, u), spec.q, rate);
+        filters[f].set(spec.type, pitch * spec.cutoff * std::pow(to / spec.cutoff, u), spec.q,
+                       rate);
       }
     float sample;
     switch (layer.wave) {
@@ -182,20 +183,34 @@ void renderInstance(const Layer& layer, const Instance& in, float sweepScale, No
   }
 }
 
+// Blends what was rendered past the loop point into the loop's start and drops it.
+void foldLoopSeam(std::vector<float>& mix, size_t loopLength) {
+  if (mix.size() <= loopLength) return;
+  size_t overhang = mix.size() - loopLength;
+  for (size_t i = 0; i < overhang && i < loopLength; ++i) {
+    float w = float(i) / float(overhang);
+    mix[i] = mix[i] * w + mix[loopLength + i] * (1 - w);
+  }
+  mix.resize(loopLength);
+}
+
 }  // namespace
 
 PcmClip synthesize(const ClipRecipe& recipe, const std::string& name) {
   const int rate = recipe.sampleRate;
-  std::vector<float> mix(size_t(std::lround(recipe.length * float(rate))), 0.0f);
+  const float rendered = recipe.length + recipe.loopCrossfade;
+  std::vector<float> mix(size_t(std::lround(rendered * float(rate))), 0.0f);
   for (size_t l = 0; l < recipe.layers.size(); ++l) {
     const Layer& layer = recipe.layers[l];
     Noise noise(recipe.seed * 7919u + uint32_t(l) * 104729u);
-    for (const Instance& in : expand(layer, recipe.length, recipe.pitch)) {
+    for (const Instance& in : expand(layer, rendered, recipe.pitch)) {
       // A sweep keeps its ratio when the note's pitch moves, so a repeated glide stays a glide.
       float base = layer.frequency > 0 ? layer.frequency * recipe.pitch : 1;
-      renderInstance(layer, in, in.frequency / base * recipe.pitch, noise, rate, mix);
+      renderInstance(layer, in, in.frequency / base * recipe.pitch, recipe.pitch, noise, rate, mix);
     }
   }
+
+  foldLoopSeam(mix, size_t(std::lround(recipe.length * float(rate))));
 
   float gain = recipe.gain;
   if (recipe.normalize > 0) {

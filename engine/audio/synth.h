@@ -71,10 +71,13 @@ struct ClipRecipe {
   int sampleRate = 22050;  ///< 22050 or 44100
   uint32_t seed = 1;
   float gain = 1;
-  float pitch = 1;      ///< multiplies every frequency (cheap variants)
+  float pitch = 1;      ///< multiplies every frequency and filter cutoff (cheap variants)
   float normalize = 0;  ///< when > 0, scales the clip so its peak is this level
   float fadeIn = 0.002f;
   float fadeOut = 0.005f;
+  // For loops: the clip is made this much longer and the overhang blended into its start,
+  // so the seam does not click. [Limit: < length]
+  float loopCrossfade = 0;
   std::vector<Layer> layers;
 };
 
