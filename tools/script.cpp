@@ -39,6 +39,7 @@ struct Describe {
     return x ? x->object().path() : "(none)";
   }
   std::string operator()(const AssetSlot& a) const { return a.id->name; }
+  std::string operator()(const AssetListSlot&) const { return "(list)"; }
   template <class T>
   std::string operator()(T*) const {
     return "(list)";

@@ -64,6 +64,7 @@ void copyFields(const Declaration& from, const Declaration& to,
               std::get<ComponentRefSlot>(dst).set(it == components.end() ? c : it->second);
             },
             [&](const AssetSlot& s) { *std::get<AssetSlot>(dst).id = *s.id; },
+            [&](const AssetListSlot& s) { std::get<AssetListSlot>(dst).set(s.get()); },
             [&](std::vector<Ref<Object>>* s) {
               auto* d = std::get<std::vector<Ref<Object>>*>(dst);
               d->clear();

@@ -48,6 +48,13 @@ struct AssetSlot {
   AssetId* id;
 };
 
+// A list of assets of one category (footstep variants and the like).
+struct AssetListSlot {
+  const char* category;
+  std::function<std::vector<AssetId>()> get;
+  std::function<void(const std::vector<AssetId>&)> set;
+};
+
 // A call a scene wires up: an operation declared by a component type on a target object
 // (button clicks, toggle and slider events). Invoking one whose target is gone does nothing.
 struct OperationRef {
@@ -62,7 +69,7 @@ struct Field {
   using Pointer =
       std::variant<bool*, int*, float*, std::string*, Vec3*, Color*, Ref<Object>*, ComponentRefSlot,
                    AssetSlot, std::vector<Ref<Object>>*, std::vector<float>*, std::vector<int>*,
-                   std::vector<std::string>*, std::vector<OperationRef>*>;
+                   std::vector<std::string>*, std::vector<OperationRef>*, AssetListSlot>;
   std::string name;
   Pointer ptr;
 };
@@ -90,6 +97,17 @@ class Declaration {
   template <class Tag>
   void field(const char* name, Asset<Tag>& v) {
     add(name, AssetSlot{Tag::category, &v});
+  }
+  template <class Tag>
+  void field(const char* name, std::vector<Asset<Tag>>& v) {
+    AssetListSlot slot;
+    slot.category = Tag::category;
+    slot.get = [&v] { return std::vector<AssetId>(v.begin(), v.end()); };
+    slot.set = [&v](const std::vector<AssetId>& ids) {
+      v.clear();
+      for (const auto& id : ids) v.push_back(Asset<Tag>{id});
+    };
+    add(name, std::move(slot));
   }
   template <class T>
   void field(const char* name, Ref<T>& v) {

@@ -125,6 +125,7 @@ const char* kindName(const Field::Pointer& p) {
                         [](Ref<Object>*) { return "an object path or null"; },
                         [](const ComponentRefSlot&) { return "an object path or null"; },
                         [](const AssetSlot&) { return "an asset name"; },
+                        [](const AssetListSlot&) { return "a list of asset names"; },
                         [](std::vector<Ref<Object>>*) { return "a list of object paths"; },
                         [](std::vector<float>*) { return "a list of numbers"; },
                         [](std::vector<int>*) { return "a list of integers"; },
@@ -391,6 +392,18 @@ void SceneBuilder::applyField(const Field& f, const Json& v, const std::string& 
                 !options_.assets->has(slot.category, slot.id->name))
               report(where,
                      std::string("no ") + slot.category + " named \"" + slot.id->name + "\"");
+          },
+          [&](const AssetListSlot& slot) {
+            if (!v.is_array()) return wrongType();
+            std::vector<AssetId> ids;
+            for (const auto& x : v) {
+              if (!x.is_string()) return wrongType();
+              ids.push_back({x.get<std::string>()});
+              if (options_.assets && !options_.assets->has(slot.category, ids.back().name))
+                report(where, std::string("no ") + slot.category + " named \"" + ids.back().name +
+                                  "\"");
+            }
+            slot.set(ids);
           },
           [&](std::vector<Ref<Object>>* p) {
             if (!v.is_array()) return wrongType();
