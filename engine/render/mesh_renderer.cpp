@@ -30,7 +30,10 @@ void MeshRenderer::declare(Declaration& d) {
 }
 
 void MeshRenderer::awake() {
-  if (built_) return;
+  rebuild();
+}
+
+void MeshRenderer::rebuild() {
   meshChanged();
   buildMaterials();
   built_ = true;
@@ -90,7 +93,7 @@ void MeshRenderer::buildMaterials() {
 }
 
 Material* MeshRenderer::material(int index) {
-  if (!built_) awake();
+  if (!built_) rebuild();
   return index >= 0 && index < int(materials_.size()) ? &materials_[size_t(index)] : nullptr;
 }
 

@@ -51,6 +51,8 @@ class MeshRenderer : public Component {
   const MeshRecipe& recipe() const { return recipe_; }
   const std::string& recipeKey() const { return recipeKey_; }
   void meshChanged();
+  // Rebuilds shape and materials from the fields (done at awake), dropping run-time changes.
+  void rebuild();
 
  private:
   void buildMaterials();

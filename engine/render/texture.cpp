@@ -33,24 +33,29 @@ int wrap(int v, int period) {
   return ((v % period) + period) % period;
 }
 
-// Value noise on a lattice of `period` cells per unit, wrapping so the texture tiles.
-float valueNoise(float u, float v, int period, uint32_t seed) {
-  float x = u * period, y = v * period;
+// Value noise on a lattice of periodU × periodV cells over the texture, wrapping so the
+// texture tiles; unequal periods stretch it (grain, brushed metal).
+float valueNoise(float u, float v, int periodU, int periodV, uint32_t seed) {
+  float x = u * periodU, y = v * periodV;
   int x0 = int(std::floor(x)), y0 = int(std::floor(y));
   float fx = smooth(x - x0), fy = smooth(y - y0);
-  auto h = [&](int i, int j) { return hash01(wrap(i, period), wrap(j, period), seed); };
+  auto h = [&](int i, int j) { return hash01(wrap(i, periodU), wrap(j, periodV), seed); };
   float a = h(x0, y0), b = h(x0 + 1, y0), c = h(x0, y0 + 1), d = h(x0 + 1, y0 + 1);
   return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
 }
 
-float fbm(float u, float v, int period, uint32_t seed, int octaves = 4) {
+float stretchedFbm(float u, float v, int periodU, int periodV, uint32_t seed, int octaves = 4) {
   float sum = 0, amp = 0.5f, norm = 0;
   for (int o = 0; o < octaves; ++o) {
-    sum += amp * valueNoise(u, v, period << o, seed + uint32_t(o) * 101u);
+    sum += amp * valueNoise(u, v, periodU << o, periodV << o, seed + uint32_t(o) * 101u);
     norm += amp;
     amp *= 0.5f;
   }
   return sum / norm;
+}
+
+float fbm(float u, float v, int period, uint32_t seed, int octaves = 4) {
+  return stretchedFbm(u, v, period, period, seed, octaves);
 }
 
 Vec3 rgb(const Color& c) {
@@ -75,7 +80,7 @@ Vec3 wood(const TextureRecipe& r, float u, float v) {
   // Grain: stretched noise along the plank bent into rings.
   float warp = fbm(u, v, 4, r.seed + uint32_t(plank)) * 6;
   float rings = 0.5f + 0.5f * std::sin((inPlank * 3 + warp + u * 2) * kTau);
-  float streak = fbm(u * 0.25f, v * 4, 8, r.seed + 11u);
+  float streak = stretchedFbm(u, v, 2, 32, r.seed + 11u);
   Vec3 c = mix(rgb(r.color), rgb(r.color2), 0.55f * rings * rings + 0.3f * streak) * tint;
   float gap = std::min(inPlank, 1 - inPlank) * planks;
   if (gap < 0.012f * planks) c *= 0.35f;
@@ -137,7 +142,7 @@ Vec3 brick(const TextureRecipe& r, float u, float v) {
 }
 
 Vec3 metal(const TextureRecipe& r, float u, float v) {
-  float brushed = fbm(u * 0.05f, v * 4, 32, r.seed, 3);
+  float brushed = stretchedFbm(u, v, 2, 128, r.seed, 3);
   float rust = fbm(u, v, 4, r.seed + 31u, 5);
   Vec3 c = rgb(r.color) * (0.8f + 0.35f * brushed);
   float t = std::clamp((rust - 0.55f) * 4, 0.0f, 1.0f);

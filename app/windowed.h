@@ -1,0 +1,33 @@
+#pragma once
+// The windowed frame loop and offscreen screenshots: the real renderer and device input
+// driving the same World a headless run drives.
+
+#include <functional>
+#include <string>
+
+namespace morva {
+
+class World;
+
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  // Called with false when the window loses focus and true when it gets it back (the game
+  // pauses its audio listener meanwhile).
+  std::function<void(bool focused)> onFocus;
+};
+
+// Opens the window and runs frames (input, world.frame with the real frame time clamped,
+// render, swap) until the window closes, the world asks to quit or keepGoing answers false.
+// F11 toggles fullscreen. Answers the process exit code; 1 when no window could be opened.
+int runWindowed(World& world, const WindowOptions& options, const std::function<bool()>& keepGoing);
+
+// Runs the world for `seconds` of scaled time in frames of `dt` seconds, renders the last
+// frame offscreen at width × height and writes it to `pngPath`. Answers the exit code; errors
+// are printed with the path they concern.
+int writeScreenshot(World& world, const std::string& pngPath, int width, int height, double seconds,
+                    float dt);
+
+}  // namespace morva
