@@ -25,7 +25,7 @@ void Animation::onEnable() {
 
 bool Animation::resolve(const std::string& name, bool report) {
   if (name.empty() || player().state(name)) return true;
-  auto* library = world().service<ClipLibrary>();
+  auto* library = world().service<AnimationClipLibrary>();
   auto found = library ? library->find(name) : nullptr;
   if (!found) {
     if (report) reportMissingClip(name);

@@ -40,7 +40,8 @@ class Animation : public AnimatedComponent {
   // A clip made in code (tests, procedural props). Copies made by instantiate get only the
   // clips named in their fields.
   AnimationState& addClip(std::shared_ptr<const AnimationClip> made);
-  // Looks up the clip names of the fields in the world's ClipLibrary again; awake does this.
+  // Looks up the clip names of the fields in the world's AnimationClipLibrary again; awake does
+  // this.
   void resolveClips();
 
   std::vector<std::string> clips;

@@ -31,7 +31,7 @@ AnimationState& Animator::addState(std::string stateName,
 }
 
 void Animator::resolveStates() {
-  auto* library = world().service<ClipLibrary>();
+  auto* library = world().service<AnimationClipLibrary>();
   for (size_t i = 0; i < states.size(); ++i) {
     const std::string& name = states[i];
     if (name.empty() || player().state(name)) continue;

@@ -35,7 +35,7 @@ class Animator : public AnimatedComponent {
 
   // A state made in code (tests, procedural props).
   AnimationState& addState(std::string stateName, std::shared_ptr<const AnimationClip> clip);
-  // Builds the states of the fields from the world's ClipLibrary; awake does this.
+  // Builds the states of the fields from the world's AnimationClipLibrary; awake does this.
   void resolveStates();
 
   std::vector<std::string> states;

@@ -210,24 +210,25 @@ std::string lineAndColumn(const std::string& text, size_t byte) {
 
 }  // namespace
 
-void ClipLibrary::add(std::shared_ptr<const AnimationClip> clip) {
+void AnimationClipLibrary::add(std::shared_ptr<const AnimationClip> clip) {
   if (!clip) return;
   std::string name = clip->name();
   clips_[name] = Entry{std::move(clip), {}};
 }
 
-std::shared_ptr<const AnimationClip> ClipLibrary::find(const std::string& name) const {
+std::shared_ptr<const AnimationClip> AnimationClipLibrary::find(const std::string& name) const {
   auto it = clips_.find(name);
   return it == clips_.end() ? nullptr : it->second.clip;
 }
 
-std::vector<std::string> ClipLibrary::names() const {
+std::vector<std::string> AnimationClipLibrary::names() const {
   std::vector<std::string> out;
   for (const auto& [name, entry] : clips_) out.push_back(name);
   return out;
 }
 
-ClipLoadReport ClipLibrary::loadText(const std::string& content, const std::string& source) {
+ClipLoadReport AnimationClipLibrary::loadText(const std::string& content,
+                                              const std::string& source) {
   ClipLoadReport report;
   Json document;
   try {
@@ -273,7 +274,7 @@ ClipLoadReport ClipLibrary::loadText(const std::string& content, const std::stri
   return report;
 }
 
-ClipLoadReport ClipLibrary::loadFile(const std::string& path) {
+ClipLoadReport AnimationClipLibrary::loadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     ClipLoadReport report;
@@ -285,7 +286,7 @@ ClipLoadReport ClipLibrary::loadFile(const std::string& path) {
   return loadText(buffer.str(), path);
 }
 
-ClipLoadReport ClipLibrary::loadDirectory(const std::string& directory) {
+ClipLoadReport AnimationClipLibrary::loadDirectory(const std::string& directory) {
   namespace fs = std::filesystem;
   ClipLoadReport total;
   std::error_code ec;

@@ -1,7 +1,7 @@
 #pragma once
-// Every clip of the game by name. Filled from JSON clip files (one file may hold many clips)
-// or from code, and reached as a world service, so an Animation can turn the clip names of
-// its scene fields into clips.
+// Every animation clip of the game by name (sound clips have a library of their own). Filled from
+// JSON clip files (one file may hold many clips) or from code, and reached as a world service, so
+// an Animation can turn the clip names of its scene fields into clips.
 //
 // File format:
 //   {"clips": [{"name": "InnerdoorOpen", "length": 1.0, "wrap": "once",
@@ -29,7 +29,7 @@ struct ClipLoadReport {
   bool ok() const { return errors.empty(); }
 };
 
-class ClipLibrary {
+class AnimationClipLibrary {
  public:
   // Adds or replaces the clip of that name.
   void add(std::shared_ptr<const AnimationClip> clip);

@@ -28,7 +28,7 @@ class AnimWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     world.log().setSink([](Log::Level, const std::string&) {});
-    world.provide<ClipLibrary>(&library);
+    world.provide<AnimationClipLibrary>(&library);
     system.attach(world);
   }
 
@@ -46,7 +46,7 @@ class AnimWorld : public ::testing::Test {
   float x(const Animation& a) const { return a.object().transform().localPosition().x; }
 
   World world;
-  ClipLibrary library;
+  AnimationClipLibrary library;
   AnimationSystem system;
 };
 

@@ -9,8 +9,8 @@ namespace {
 
 const std::string kData = std::string(MORVA_SOURCE_DIR) + "/tests/engine/anim/data";
 
-TEST(ClipLibrary, ReadsEveryPartOfAClip) {
-  ClipLibrary library;
+TEST(AnimationClipLibrary, ReadsEveryPartOfAClip) {
+  AnimationClipLibrary library;
   ClipLoadReport report = library.loadText(R"({"clips": [{
       "name": "Spak", "length": 2, "wrap": "pingpong",
       "curves": [{"path": "Arm/Knob", "property": "localScale", "keys": [[0, 1, 1, 1], [2, 2, 2, 2]]}],
@@ -30,8 +30,8 @@ TEST(ClipLibrary, ReadsEveryPartOfAClip) {
   EXPECT_EQ(clip->events()[0].operation, "click");
 }
 
-TEST(ClipLibrary, LoadsADirectoryOfFilesWithDefaults) {
-  ClipLibrary library;
+TEST(AnimationClipLibrary, LoadsADirectoryOfFilesWithDefaults) {
+  AnimationClipLibrary library;
   ClipLoadReport report = library.loadDirectory(kData);
   ASSERT_TRUE(report.ok()) << report.errors.front();
   EXPECT_EQ(report.clipsLoaded, 3u);
@@ -43,8 +43,8 @@ TEST(ClipLibrary, LoadsADirectoryOfFilesWithDefaults) {
   EXPECT_FALSE(library.find("Broken"));  // only *.json files are clip files
 }
 
-TEST(ClipLibrary, ReloadingAFileReplacesItsClipsButAnotherFileMayNotTakeAName) {
-  ClipLibrary library;
+TEST(AnimationClipLibrary, ReloadingAFileReplacesItsClipsButAnotherFileMayNotTakeAName) {
+  AnimationClipLibrary library;
   const std::string clip = R"({"clips": [{"name": "Klocka", "length": 1}]})";
   ASSERT_TRUE(library.loadText(clip, "clock.json").ok());
   EXPECT_TRUE(library.loadText(clip, "clock.json").ok());
@@ -54,8 +54,8 @@ TEST(ClipLibrary, ReloadingAFileReplacesItsClipsButAnotherFileMayNotTakeAName) {
       << clash.errors[0];
 }
 
-TEST(ClipLibrary, AFileWithOneBadClipAddsNone) {
-  ClipLibrary library;
+TEST(AnimationClipLibrary, AFileWithOneBadClipAddsNone) {
+  AnimationClipLibrary library;
   ClipLoadReport report = library.loadText(
       R"({"clips": [{"name": "Good", "length": 1}, {"name": "Bad", "length": -1}]})", "mixed.json");
   EXPECT_FALSE(report.ok());
@@ -63,8 +63,8 @@ TEST(ClipLibrary, AFileWithOneBadClipAddsNone) {
   EXPECT_EQ(library.size(), 0u);
 }
 
-TEST(ClipLibrary, MissingFilesAreNamed) {
-  ClipLibrary library;
+TEST(AnimationClipLibrary, MissingFilesAreNamed) {
+  AnimationClipLibrary library;
   ClipLoadReport file = library.loadFile(kData + "/absent.json");
   ASSERT_FALSE(file.ok());
   EXPECT_NE(file.errors[0].find("absent.json: cannot open"), std::string::npos);
@@ -80,7 +80,7 @@ struct BadClip {
 class ClipLibraryErrors : public ::testing::TestWithParam<BadClip> {};
 
 TEST_P(ClipLibraryErrors, NameTheFileAndThePlace) {
-  ClipLibrary library;
+  AnimationClipLibrary library;
   ClipLoadReport report = library.loadText(GetParam().text, "assets/clips/bad.json");
   ASSERT_FALSE(report.ok());
   ASSERT_EQ(report.errors.size(), 1u);
