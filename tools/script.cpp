@@ -28,6 +28,11 @@ struct Describe {
     s << "(" << c->r << ", " << c->g << ", " << c->b << ", " << c->a << ")";
     return s.str();
   }
+  std::string operator()(Vec2* v) const {
+    std::ostringstream s;
+    s << "(" << v->x << ", " << v->y << ")";
+    return s.str();
+  }
   std::string operator()(Vec3* v) const {
     std::ostringstream s;
     s << "(" << v->x << ", " << v->y << ", " << v->z << ")";

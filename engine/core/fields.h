@@ -67,7 +67,7 @@ struct OperationRef {
 
 struct Field {
   using Pointer =
-      std::variant<bool*, int*, float*, std::string*, Vec3*, Color*, Ref<Object>*, ComponentRefSlot,
+      std::variant<bool*, int*, float*, std::string*, Vec2*, Vec3*, Color*, Ref<Object>*, ComponentRefSlot,
                    AssetSlot, std::vector<Ref<Object>>*, std::vector<float>*, std::vector<int>*,
                    std::vector<std::string>*, std::vector<OperationRef>*, AssetListSlot>;
   std::string name;
@@ -86,6 +86,7 @@ class Declaration {
   void field(const char* name, int& v) { add(name, &v); }
   void field(const char* name, float& v) { add(name, &v); }
   void field(const char* name, std::string& v) { add(name, &v); }
+  void field(const char* name, Vec2& v) { add(name, &v); }
   void field(const char* name, Vec3& v) { add(name, &v); }
   void field(const char* name, Color& v) { add(name, &v); }
   void field(const char* name, Ref<Object>& v) { add(name, &v); }

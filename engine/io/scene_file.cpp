@@ -120,6 +120,7 @@ const char* kindName(const Field::Pointer& p) {
                         [](int*) { return "an integer"; },
                         [](float*) { return "a number"; },
                         [](std::string*) { return "a string"; },
+                        [](Vec2*) { return "[x, y]"; },
                         [](Vec3*) { return "[x, y, z]"; },
                         [](Color*) { return "a colour ([r, g, b(, a)] or \"#rrggbb(aa)\")"; },
                         [](Ref<Object>*) { return "an object path or null"; },
@@ -367,6 +368,11 @@ void SceneBuilder::applyField(const Field& f, const Json& v, const std::string& 
           [&](int* p) { v.is_number_integer() ? void(*p = v.get<int>()) : wrongType(); },
           [&](float* p) { v.is_number() ? void(*p = v.get<float>()) : wrongType(); },
           [&](std::string* p) { v.is_string() ? void(*p = v.get<std::string>()) : wrongType(); },
+          [&](Vec2* p) {
+            // Two numbers, or three with the third unused, as screen layouts write them.
+            float a[3];
+            readVec(v, a, 2, 3) ? void(*p = Vec2(a[0], a[1])) : wrongType();
+          },
           [&](Vec3* p) {
             float a[3];
             readVec(v, a, 3, 3) ? void(*p = Vec3(a[0], a[1], a[2])) : wrongType();
