@@ -30,6 +30,9 @@ void AnimatedComponent::animateFrame(float dt) {
   events.swap(fired_);
   for (const auto& e : events) {
     if (!object().activeInHierarchy()) break;
+    if (system_ && system_->traceEvents())
+      world().log().debug("clip event on \"" + object().path() + "\": " + e.clip + " calls " +
+                          e.operation);
     deliver(e);
   }
 }

@@ -14,6 +14,7 @@
 namespace morva {
 
 class AnimationSystem;
+class AnimationClipLibrary;
 
 class AnimatedComponent : public Component {
  public:
@@ -30,6 +31,9 @@ class AnimatedComponent : public Component {
   // Made on first use, since the object is not known while the component is constructed.
   ClipPlayer& player();
   const ClipPlayer& player() const { return const_cast<AnimatedComponent*>(this)->player(); }
+
+  // The clip names of the scene fields that `library` lacks, for the scene validator.
+  virtual std::vector<std::string> clipsMissingFrom(const AnimationClipLibrary& library) const = 0;
 
  protected:
   // Multiplies the frame time (the Animator's speed).

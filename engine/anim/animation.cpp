@@ -40,6 +40,16 @@ void Animation::resolveClips() {
   resolve(clip, true);
 }
 
+std::vector<std::string> Animation::clipsMissingFrom(const AnimationClipLibrary& library) const {
+  std::vector<std::string> missing;
+  for (const auto& name : clips)
+    if (!name.empty() && !library.has(name)) missing.push_back(name);
+  if (!clip.empty() && !library.has(clip) &&
+      std::find(missing.begin(), missing.end(), clip) == missing.end())
+    missing.push_back(clip);
+  return missing;
+}
+
 bool Animation::names(std::string_view name) const {
   return name == clip || std::find(clips.begin(), clips.end(), name) != clips.end();
 }

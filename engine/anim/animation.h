@@ -43,6 +43,7 @@ class Animation : public AnimatedComponent {
   // Looks up the clip names of the fields in the world's AnimationClipLibrary again; awake does
   // this.
   void resolveClips();
+  std::vector<std::string> clipsMissingFrom(const AnimationClipLibrary& library) const override;
 
   std::vector<std::string> clips;
   std::string clip;

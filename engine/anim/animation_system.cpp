@@ -1,6 +1,7 @@
 #include "engine/anim/animation_system.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/anim/animated_component.h"
 
@@ -47,6 +48,26 @@ void AnimationSystem::animate(World& world) {
     if (c && c->system_ == this && c->isActiveAndEnabled()) c->animateFrame(dt);
   }
   pass_.clear();
+}
+
+}  // namespace morva
+
+namespace morva {
+
+std::vector<std::string> AnimationSystem::describePlaying() const {
+  std::vector<std::string> lines;
+  for (const auto& m : members_) {
+    const AnimatedComponent* c = m.get();
+    if (!c) continue;
+    for (const auto& s : c->player().states()) {
+      if (!s->isPlaying()) continue;
+      char numbers[96];
+      std::snprintf(numbers, sizeof numbers, " t %.2f/%.2f speed %.2f weight %.2f", s->time(),
+                    s->length(), s->speed(), s->weight());
+      lines.push_back(c->object().path() + ": " + s->name() + numbers);
+    }
+  }
+  return lines;
 }
 
 }  // namespace morva

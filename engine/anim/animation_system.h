@@ -5,6 +5,7 @@
 // Components find it as a world service and join it while they are enabled; without it they
 // keep their play state but nothing moves.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -26,9 +27,17 @@ class AnimationSystem : public System {
   void remove(AnimatedComponent& component);
   size_t memberCount() const { return members_.size(); }
 
+  // Debug switch: every delivered clip event goes to the debug log.
+  void setTraceEvents(bool on) { traceEvents_ = on; }
+  bool traceEvents() const { return traceEvents_; }
+  // One line per playing clip ("Door: InnerdoorOpen t 0.42/1.00 speed 1.00 weight 1.00"), for
+  // a debug overlay.
+  std::vector<std::string> describePlaying() const;
+
  private:
   std::vector<Ref<AnimatedComponent>> members_;
   std::vector<Ref<AnimatedComponent>> pass_;  // the members of the running pass
+  bool traceEvents_ = false;
 };
 
 }  // namespace morva

@@ -31,12 +31,13 @@ class Animator : public AnimatedComponent {
   const std::string& currentState() const { return current_; }
   bool isPlaying(std::string_view stateName) const { return player().isPlaying(stateName); }
   // Per-state speed and time; null when there is no such state.
-  AnimationState* state(std::string_view stateName) { return player().state(stateName); }
+  AnimationState* state(std::string_view stateName);
 
   // A state made in code (tests, procedural props).
   AnimationState& addState(std::string stateName, std::shared_ptr<const AnimationClip> clip);
   // Builds the states of the fields from the world's AnimationClipLibrary; awake does this.
   void resolveStates();
+  std::vector<std::string> clipsMissingFrom(const AnimationClipLibrary& library) const override;
 
   std::vector<std::string> states;
   std::vector<std::string> clips;
@@ -47,6 +48,11 @@ class Animator : public AnimatedComponent {
   float playbackRate() const override { return speed; }
 
  private:
+  // A state of the fields that was not built yet is tried once more, in case the library was
+  // filled after this animator woke (or it has not woken yet).
+  AnimationState* findOrResolve(std::string_view stateName);
+  const std::string& clipOf(size_t index) const;
+
   std::string current_;
 };
 

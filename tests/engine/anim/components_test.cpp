@@ -61,6 +61,32 @@ TEST_F(Components, ClipsAddedToTheLibraryAfterWakingArePlayable) {
   EXPECT_TRUE(late.play("Later"));
 }
 
+TEST_F(Components, TheValidatorCanAskForClipNamesTheLibraryLacks) {
+  Animation& door = fromScene({"InnerdoorOpen", "Typo"}, "Default", false);
+  EXPECT_EQ(door.clipsMissingFrom(library), (std::vector<std::string>{"Typo", "Default"}));
+  Object* o = world.create("Rat");
+  auto* rat = o->addComponent<Animator>();
+  rat->states = {"Idle", "Run"};
+  rat->clips = {"FanSpinn"};
+  EXPECT_EQ(rat->clipsMissingFrom(library), (std::vector<std::string>{"Run"}));
+}
+
+TEST_F(Components, TheDebugViewListsPlayingClipsAndCanTraceEvents) {
+  Animation& fan = fromScene({}, "FanSpinn", true);
+  auto clip = slideClip("Tick", 1, 0, 1, WrapMode::Loop);
+  clip->addEvent(0.5f, "tick");
+  fan.addClip(clip);
+  run(0.5f);
+  std::vector<std::string> lines = system.describePlaying();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "Prop: FanSpinn t 0.50/1.00 speed 1.00 weight 1.00");
+
+  system.setTraceEvents(true);
+  fan.play("Tick");
+  run(0.6f);
+  EXPECT_TRUE(world.log().contains("clip event on \"Prop\": Tick calls tick"));
+}
+
 TEST_F(Components, RegisteredTypesDeclareTheirSceneFields) {
   auto animation = world.registry().create("Animation");
   auto animator = world.registry().create("Animator");
@@ -186,6 +212,17 @@ TEST_F(AnimatorStates, SpeedScalesEveryStateAndStatesHaveTheirOwn) {
   rat.state("Run")->setSpeed(0.5f);
   run(0.2f);
   EXPECT_NEAR(rat.object().transform().localPosition().x, 6, 1e-3f);
+}
+
+TEST_F(AnimatorStates, StatesComeFromTheLibraryEvenBeforeWaking) {
+  Object* hidden = world.create("Crow");
+  hidden->setActive(false);
+  auto* crow = hidden->addComponent<Animator>();
+  crow->states = {"CrowIdle"};
+  crow->clips = {"FanSpinn"};
+  ASSERT_TRUE(crow->state("CrowIdle"));
+  EXPECT_TRUE(crow->play("CrowIdle"));
+  EXPECT_EQ(crow->currentState(), "CrowIdle");
 }
 
 TEST_F(AnimatorStates, StatesMadeInCode) {
