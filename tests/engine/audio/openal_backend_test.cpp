@@ -13,9 +13,8 @@ namespace {
 class OpenAlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* drivers = std::getenv("ALSOFT_DRIVERS");
-    if (!drivers || std::string(drivers) != "null")
-      GTEST_SKIP() << "run with ALSOFT_DRIVERS=null (ctest sets it)";
+    // OpenAL reads this once, at its first call in the process; nothing before has called it.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     std::string why;
     auto backend = openOpenAlBackend(&why);
     ASSERT_NE(backend, nullptr) << why;
