@@ -1,1 +1,161 @@
+#include <gtest/gtest.h>
 
+#include "house_block.h"
+
+namespace morva::test {
+namespace {
+
+class Bodies : public PhysicsFixture {
+ protected:
+  void SetUp() override { floor = box("Golv", {-10, -0.3f, -10}, {10, 0, 10}, "golv"); }
+  float heightOf(const Rigidbody* rb) const { return rb->object().transform().position().y; }
+  BoxCollider* floor = nullptr;
+};
+
+TEST_F(Bodies, AKinematicBoxSwitchedToDynamicFallsAndComesToRestOnTheFloor) {
+  Rigidbody* plank = crate("Planka", {0, 3, 0}, {2, 0.2f, 0.4f}, true);
+  steps(20);
+  EXPECT_FLOAT_EQ(heightOf(plank), 3);
+  plank->setKinematic(false);
+  steps(5);
+  EXPECT_LT(heightOf(plank), 3);
+  ASSERT_TRUE(stepUntil(500, [&] { return plank->isSleeping(); }));
+  EXPECT_NEAR(heightOf(plank), 0.1f, 0.02f);
+  EXPECT_NEAR(glm::length(plank->velocity()), 0, 0.05f);
+}
+
+TEST_F(Bodies, ADynamicBodySwitchedToKinematicStopsWhereItIs) {
+  Rigidbody* rb = crate("Box", {0, 5, 0}, {0.5f, 0.5f, 0.5f}, false);
+  steps(10);
+  float y = heightOf(rb);
+  rb->setKinematic(true);
+  steps(20);
+  EXPECT_FLOAT_EQ(heightOf(rb), y);
+  EXPECT_EQ(rb->velocity(), Vec3(0));
+}
+
+TEST_F(Bodies, WithoutGravityABodyKeepsItsVelocity) {
+  Rigidbody* rb = crate("Bolt", {0, 5, 0}, {0.1f, 0.1f, 0.5f}, false, 0.1f);
+  rb->setUseGravity(false);
+  rb->setVelocity({0, 0, 2});
+  steps(50);
+  EXPECT_NEAR(rb->object().transform().position().z, 2, 0.02f);
+  EXPECT_NEAR(heightOf(rb), 5, 1e-4);
+}
+
+TEST_F(Bodies, ForceAtAPointOffTheCentreTurnsTheBody) {
+  Rigidbody* spun = crate("Spun", {-3, 5, 0}, {1, 1, 1}, false);
+  Rigidbody* pushed = crate("Pushed", {3, 5, 0}, {1, 1, 1}, false);
+  for (Rigidbody* rb : {spun, pushed}) rb->setUseGravity(false);
+  spun->addForceAtPosition({0, 0, 500}, {-2.5f, 5, 0});
+  pushed->addForceAtPosition({0, 0, 500}, {3, 5, 0});
+  steps(1);
+  EXPECT_GT(glm::length(spun->angularVelocity()), 0.1f);
+  EXPECT_NEAR(glm::length(pushed->angularVelocity()), 0, 1e-4);
+  EXPECT_GT(pushed->velocity().z, 0.5f);
+}
+
+TEST_F(Bodies, ADestroyedHingeLetsWhatHungOnItFall) {
+  Rigidbody* plank = crate("Planka2", {0, 3, 0}, {2, 0.2f, 0.2f}, false);
+  auto* hinge = plank->object().addComponent<HingeJoint>();
+  hinge->anchor = {-1, 0, 0};
+  hinge->axis = {0, 0, 1};
+  steps(100);
+  // It swings about its left end, which stays up.
+  EXPECT_GT(heightOf(plank), 1.5f);
+  EXPECT_EQ(physics.stats().joints, 1u);
+  world.destroy(hinge);
+  steps(2);  // gone at the end of the first frame, out of the world at the next step
+  EXPECT_EQ(physics.stats().joints, 0u);
+  ASSERT_TRUE(stepUntil(300, [&] { return heightOf(plank) < 0.5f; }));
+}
+
+TEST_F(Bodies, AHingeBetweenTwoBodiesKeepsThemTogether) {
+  Rigidbody* top = crate("Top", {0, 3, 0}, {0.5f, 0.5f, 0.5f}, true);
+  Rigidbody* hanging = crate("Hanging", {0, 2, 0}, {0.5f, 0.5f, 0.5f}, false);
+  auto* hinge = hanging->object().addComponent<HingeJoint>();
+  hinge->connectedBody = top;
+  hinge->anchor = {0, 0.5f, 0};
+  steps(60);
+  EXPECT_NEAR(heightOf(hanging), 2, 0.05f);
+}
+
+TEST_F(Bodies, ADetachedChildKeepsItsWorldPoseAndFallsFromThere) {
+  Object* car = world.create("Car");
+  car->transform().setPosition({2, 2, 0});
+  car->transform().setEulerAngles({0, 90, 0});
+  Rigidbody* bonnet = crate("Motorhuv", {0, 0, 0}, {0.5f, 0.1f, 0.5f}, true);
+  bonnet->object().setParent(car, false);
+  bonnet->object().transform().setLocalPosition({0, 1, 1});
+  steps(1);
+  Vec3 before = bonnet->object().transform().position();
+  EXPECT_NEAR(before.x, 3, 1e-4);
+  bonnet->object().setParent(nullptr, true);
+  bonnet->setKinematic(false);
+  EXPECT_EQ(bonnet->object().transform().position(), before);
+  steps(5);
+  Vec3 after = bonnet->object().transform().position();
+  EXPECT_NEAR(after.x, before.x, 1e-3);
+  EXPECT_LT(after.y, before.y);
+}
+
+TEST_F(Bodies, KinematicBodiesFollowAMovingParent) {
+  Object* door = world.create("DoorPivot");
+  Rigidbody* leaf = crate("Leaf", {0, 0, 0}, {1, 2, 0.1f}, true);
+  leaf->object().setParent(door, false);
+  leaf->object().transform().setLocalPosition({0.5f, 1, 0});
+  door->transform().setPosition({0, 0, 4});
+  steps(1);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.raycast({0.5f, 1, 0}, {0, 0, 1}, 10, hit));
+  EXPECT_EQ(hit.object, &leaf->object());
+  EXPECT_NEAR(hit.distance, 3.95f, 1e-3);
+}
+
+TEST_F(Bodies, ATeleportedDynamicBodyMovesThere) {
+  Rigidbody* bolt = crate("Bolt", {0, 0.3f, 0}, {0.5f, 0.5f, 0.5f}, false);
+  steps(5);
+  bolt->object().transform().setPosition({4, 3, 4});
+  steps(1);
+  EXPECT_NEAR(bolt->object().transform().position().x, 4, 1e-3);
+  EXPECT_GT(heightOf(bolt), 2.9f);
+}
+
+TEST_F(Bodies, IgnoredCollidersPassThroughAndRestoredOnesCollide) {
+  Rigidbody* rb = crate("Box", {0, 1, 0}, {0.5f, 0.5f, 0.5f}, false);
+  auto* boxCollider = rb->object().getComponent<BoxCollider>();
+  physics.ignoreCollision(*boxCollider, *floor);
+  EXPECT_TRUE(physics.collisionIgnored(*floor, *boxCollider));
+  ASSERT_TRUE(stepUntil(200, [&] { return heightOf(rb) < -1; }));
+  physics.ignoreCollision(*boxCollider, *floor, false);
+  rb->object().transform().setPosition({0, 1, 0});
+  rb->setVelocity({0, 0, 0});
+  steps(150);
+  EXPECT_NEAR(heightOf(rb), 0.25f, 0.02f);
+}
+
+TEST_F(Bodies, IgnoringSurvivesSwitchingAColliderOffAndOn) {
+  Rigidbody* rb = crate("Box", {0, 1, 0}, {0.5f, 0.5f, 0.5f}, false);
+  auto* boxCollider = rb->object().getComponent<BoxCollider>();
+  physics.ignoreCollision(*boxCollider, *floor);
+  floor->setEnabled(false);
+  steps(1);
+  floor->setEnabled(true);
+  ASSERT_TRUE(stepUntil(200, [&] { return heightOf(rb) < -1; }));
+}
+
+TEST_F(Bodies, HeadlessBodiesWithoutPhysicsKeepTheirSettings) {
+  World bare;
+  Object* o = bare.create("Loose");
+  auto* rb = o->addComponent<Rigidbody>();
+  rb->setVelocity({1, 2, 3});
+  rb->addForce({0, 10, 0});
+  rb->setKinematic(true);
+  EXPECT_TRUE(rb->isKinematic);
+  EXPECT_EQ(rb->velocity(), Vec3(0));
+  bare.frame(kStep);
+  EXPECT_EQ(o->transform().position(), Vec3(0));
+}
+
+}  // namespace
+}  // namespace morva::test

@@ -1,2 +1,168 @@
 #include <gtest/gtest.h>
-int placeholderTriggers;
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "house_block.h"
+
+namespace morva::test {
+namespace {
+
+// Writes every trigger callback it gets as "enter Other", "stay Other", "exit Other".
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::vector<std::string>* log = nullptr) : log_(log) {}
+  const char* typeName() const override { return "TestRecorder"; }
+  void onTriggerEnter(Component& other) override { note("enter", other); }
+  void onTriggerStay(Component& other) override { note("stay", other); }
+  void onTriggerExit(Component& other) override { note("exit", other); }
+  std::vector<std::string> seen;
+
+ private:
+  void note(const char* what, Component& other) {
+    std::string line = std::string(what) + " " + other.object().name();
+    seen.push_back(line);
+    if (log_) log_->push_back(object().name() + ": " + line);
+  }
+  std::vector<std::string>* log_;
+};
+
+using Lines = std::vector<std::string>;
+
+class Triggers : public PhysicsFixture {
+ protected:
+  void SetUp() override {
+    volume = trigger("Volume", {4, 0, -1}, {6, 2, 1});
+    volumeLog = volume->object().addComponent<Recorder>();
+    body = crate("Crate", {0, 1, 0}, {0.5f, 0.5f, 0.5f}, true);
+    bodyLog = body->object().addComponent<Recorder>();
+  }
+  void place(const Vec3& p) { body->object().transform().setPosition(p); }
+
+  BoxCollider* volume = nullptr;
+  Recorder* volumeLog = nullptr;
+  Rigidbody* body = nullptr;
+  Recorder* bodyLog = nullptr;
+};
+
+TEST_F(Triggers, EnterStayAndExitComeOnceEachAndInOrderToBothObjects) {
+  steps(2);
+  place({5, 1, 0});
+  steps(2);
+  place({10, 1, 0});
+  steps(3);
+  EXPECT_EQ(volumeLog->seen, (Lines{"enter Crate", "stay Crate", "exit Crate"}));
+  EXPECT_EQ(bodyLog->seen, (Lines{"enter Volume", "stay Volume", "exit Volume"}));
+}
+
+TEST_F(Triggers, StayRepeatsEveryStepWhileInside) {
+  place({5, 1, 0});
+  steps(5);
+  EXPECT_EQ(volumeLog->seen,
+            (Lines{"enter Crate", "stay Crate", "stay Crate", "stay Crate", "stay Crate"}));
+}
+
+TEST_F(Triggers, DeactivatingTheObjectInsideGivesOneExit) {
+  place({5, 1, 0});
+  steps(2);
+  body->object().setActive(false);
+  steps(3);
+  EXPECT_EQ(volumeLog->seen, (Lines{"enter Crate", "stay Crate", "exit Crate"}));
+  EXPECT_EQ(bodyLog->seen, (Lines{"enter Volume", "stay Volume"}));  // inactive: hears nothing
+  body->object().setActive(true);
+  steps(1);
+  EXPECT_EQ(volumeLog->seen.back(), "enter Crate");
+}
+
+TEST_F(Triggers, DisablingTheColliderInsideGivesOneExit) {
+  place({5, 1, 0});
+  steps(1);
+  body->object().getComponent<BoxCollider>()->setEnabled(false);
+  steps(2);
+  EXPECT_EQ(volumeLog->seen, (Lines{"enter Crate", "exit Crate"}));
+  EXPECT_EQ(bodyLog->seen, (Lines{"enter Volume", "exit Volume"}));
+}
+
+// Destruction happens at the end of the frame, after that frame's stay.
+TEST_F(Triggers, DestroyingTheObjectInsideGivesOneExit) {
+  place({5, 1, 0});
+  steps(1);
+  world.destroy(&body->object());
+  steps(3);
+  EXPECT_EQ(volumeLog->seen, (Lines{"enter Crate", "stay Crate", "exit Crate"}));
+  EXPECT_EQ(physics.stats().triggerPairs, 0u);
+}
+
+TEST_F(Triggers, DestroyingTheTriggerTellsTheObjectInside) {
+  place({5, 1, 0});
+  steps(1);
+  world.destroy(&volume->object());
+  steps(2);
+  EXPECT_EQ(bodyLog->seen, (Lines{"enter Volume", "stay Volume", "exit Volume"}));
+}
+
+TEST_F(Triggers, ColliderWithoutABodyIsNotReported) {
+  box("Shelf", {4.5f, 0.5f, -0.2f}, {5.5f, 1, 0.2f});
+  steps(3);
+  EXPECT_TRUE(volumeLog->seen.empty());
+}
+
+TEST_F(Triggers, TriggerTriggerPairsCountWhenOneSideHasABody) {
+  auto* sensor = body->object().getComponent<BoxCollider>();
+  sensor->setTrigger(true);
+  place({5, 1, 0});
+  steps(1);
+  EXPECT_EQ(volumeLog->seen, (Lines{"enter Crate"}));
+  BoxCollider* stopVolume = trigger("StopVolume", {5.6f, 0, -1}, {7, 2, 1});
+  auto* stopLog = stopVolume->object().addComponent<Recorder>();
+  steps(1);
+  EXPECT_TRUE(stopLog->seen.empty());  // static trigger against static trigger
+}
+
+TEST_F(Triggers, DisabledBehavioursHearTriggersButInactiveObjectsDoNot) {
+  volumeLog->setEnabled(false);
+  place({5, 1, 0});
+  steps(1);
+  EXPECT_EQ(volumeLog->seen, (Lines{"enter Crate"}));
+}
+
+TEST_F(Triggers, AFallingBodysTriggerMeetsTheFloor) {
+  box("Golv", {-5, -0.3f, -5}, {5, 0, 5}, "golv");
+  Rigidbody* vase = crate("Vase", {0, 2, 3}, {0.3f, 0.3f, 0.3f}, false, 1);
+  auto* sense = vase->object().addComponent<BoxCollider>();
+  sense->size = {0.4f, 0.4f, 0.4f};
+  sense->isTrigger = true;
+  sense->refresh();
+  auto* vaseLog = vase->object().addComponent<Recorder>();
+  ASSERT_TRUE(stepUntil(100, [&] { return !vaseLog->seen.empty(); }));
+  EXPECT_EQ(vaseLog->seen.front(), "enter Golv");
+  EXPECT_LT(vase->object().transform().position().y, 0.5f);
+}
+
+// Switches things off from inside its callbacks, as the game's traps and hints do.
+class SelfDestroyer : public Component {
+ public:
+  const char* typeName() const override { return "TestSelfDestroyer"; }
+  void onTriggerEnter(Component& other) override {
+    other.object().getComponent<BoxCollider>()->setEnabled(false);
+    world().destroy(&object());
+  }
+};
+
+TEST_F(Triggers, CallbacksMaySwitchCollidersOffAndDestroyObjects) {
+  std::vector<std::string> log;
+  volume->object().addComponent<SelfDestroyer>();
+  auto* ordered = volume->object().addComponent<Recorder>(&log);
+  body->object().addComponent<Recorder>(&log);
+  (void)ordered;
+  place({5, 1, 0});
+  steps(3);
+  ASSERT_EQ(log.size(), 3u);
+  std::sort(log.begin(), log.begin() + 2);  // which object hears it first is not promised
+  EXPECT_EQ(log, (Lines{"Crate: enter Volume", "Volume: enter Crate", "Crate: exit Volume"}));
+  EXPECT_EQ(world.find("Volume"), nullptr);
+}
+
+}  // namespace
+}  // namespace morva::test
