@@ -76,12 +76,14 @@ Vec3 wood(const TextureRecipe& r, float u, float v) {
   float pv = v * planks;
   int plank = int(std::floor(pv));
   float inPlank = pv - plank;
-  float tint = 0.8f + 0.35f * hash01(plank, 7, r.seed);
-  // Grain: stretched noise along the plank bent into rings.
-  float warp = fbm(u, v, 4, r.seed + uint32_t(plank)) * 6;
-  float rings = 0.5f + 0.5f * std::sin((inPlank * 3 + warp + u * 2) * kTau);
+  float tint = 0.82f + 0.3f * hash01(plank, 7, r.seed);
+  // Grain runs along the plank: fine lines across its width, bent by stretched noise.
+  float warp = stretchedFbm(u, v, 2, 4 * planks, r.seed + uint32_t(plank)) * 2.5f;
+  float lines = 0.5f + 0.5f * std::sin((inPlank * 7 + warp) * kTau);
   float streak = stretchedFbm(u, v, 2, 32, r.seed + 11u);
-  Vec3 c = mix(rgb(r.color), rgb(r.color2), 0.55f * rings * rings + 0.3f * streak) * tint;
+  float knot = valueNoise(u, v, 6, 6 * planks, r.seed + 23u);
+  Vec3 c = mix(rgb(r.color), rgb(r.color2), 0.35f * lines * lines + 0.35f * streak) * tint;
+  if (knot > 0.93f) c = mix(c, rgb(r.color2) * 0.7f, (knot - 0.93f) * 10);
   float gap = std::min(inPlank, 1 - inPlank) * planks;
   if (gap < 0.012f * planks) c *= 0.35f;
   // Butt joints, a different place on every plank.
