@@ -153,14 +153,13 @@ struct Navigation::ObstacleSlot {
   Ref<NavMeshObstacle> obstacle;
   dtObstacleRef ref = 0;
   bool carved = false;
+  bool refusalLogged = false;
   Vec3 center{0, 0, 0};
   Vec3 halfExtents{0, 0, 0};
   float yaw = 0;
 };
 
-Navigation::Navigation(NavConfig config) : impl_(std::make_unique<Impl>()) {
-  if (*config.problem() == '\0') config_ = config;
-}
+Navigation::Navigation() : impl_(std::make_unique<Impl>()) {}
 
 Navigation::~Navigation() = default;
 
@@ -404,9 +403,11 @@ void Navigation::updateCarving() {
     if (syncObstacle(*slot)) continue;
     // The tile cache queues few requests at a time: apply those and ask again.
     drainCarving();
-    if (!syncObstacle(*slot) && log_)
-      log_->error("navigation: no room for another carving obstacle (maxObstacles " +
-                  std::to_string(config_.maxObstacles) + ")");
+    if (syncObstacle(*slot) || slot->refusalLogged || !log_) continue;
+    slot->refusalLogged = true;
+    log_->error("navigation: " + slot->obstacle->object().path() +
+                " cannot carve: no room for another obstacle (maxObstacles " +
+                std::to_string(config_.maxObstacles) + ")");
   }
   if (!impl_->carvePending) return;
   drainCarving();
@@ -655,7 +656,8 @@ void Navigation::stepAgent(AgentSlot& slot, float dt) {
   Transform& t = agent.transform();
   Vec3 facing = flat(slot.planar);
   if (glm::length(facing) > 1e-3f)
-    t.setRotation(rotateTowards(t.rotation(), lookRotation(facing), agent.angularSpeed * dt));
+    t.setRotation(
+        rotateTowards(t.rotation(), lookRotation(facing), std::max(0.0f, agent.angularSpeed) * dt));
   t.setPosition(slot.position + Vec3(0, agent.baseOffset, 0));
   slot.written = t.position();
 }

@@ -27,13 +27,13 @@ struct NavPath {
 
 class Navigation : public System {
  public:
-  explicit Navigation(NavConfig config = {});
+  Navigation();
   ~Navigation() override;
   Navigation(const Navigation&) = delete;
   Navigation& operator=(const Navigation&) = delete;
 
   const NavConfig& config() const { return config_; }
-  // Takes effect at the next build. A config with a problem is refused (logged, false).
+  // Takes effect at the next build. A config with a problem is refused: logged, and false.
   bool setConfig(const NavConfig& config, Log* log = nullptr);
 
   // Extra geometry for every build from the world (the physics colliders, for instance).

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/nav/navigation.h"
 #include "tests/engine/nav/nav_fixture.h"
@@ -138,6 +140,37 @@ TEST_F(Carving, ManyObstaclesSwitchedOnTogetherAllCarve) {
   NavHit hit;
   for (int row = 0; row < 10; ++row)
     EXPECT_FALSE(nav.samplePosition({2.0f, 0, 3.0f + row}, 0.3f, hit)) << "row " << row;
+}
+
+TEST(CarvingLimit, ObstaclesBeyondTheLimitAreReportedByNameAndTheRestStillCarve) {
+  World world;
+  std::vector<std::string> errors;
+  world.log().setSink([&](Log::Level level, const std::string& line) {
+    if (level == Log::Level::Error) errors.push_back(line);
+  });
+  Navigation nav;
+  NavConfig config;
+  config.maxObstacles = 2;
+  ASSERT_TRUE(nav.setConfig(config));
+  world.addSystem(&nav);
+  world.provide<Navigation>(&nav);
+  navtest::addToWorld(world, TestBlock::boxes());
+  ASSERT_TRUE(nav.build(world));
+  const float inRoom[3] = {TestBlock::roomA().x, TestBlock::roomB().x, TestBlock::roomC().x};
+  for (int i = 0; i < 3; ++i) {
+    Object* o = world.create("Crate" + std::to_string(i));
+    o->transform().setPosition({inRoom[i], 0.5f, 4});
+    auto* crate = o->addComponent<NavMeshObstacle>();
+    crate->size = {1, 1, 1};
+    crate->setCarving(true);
+  }
+  for (int i = 0; i < 3; ++i) world.frame(0.02f);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Crate2"), std::string::npos) << errors[0];
+  NavHit hit;
+  EXPECT_FALSE(nav.samplePosition({inRoom[0], 0, 4}, 0.2f, hit));
+  EXPECT_FALSE(nav.samplePosition({inRoom[1], 0, 4}, 0.2f, hit));
+  EXPECT_TRUE(nav.samplePosition({inRoom[2], 0, 4}, 0.2f, hit));
 }
 
 TEST_F(Carving, ARebuildKeepsTheDoorsThatStandOpen) {

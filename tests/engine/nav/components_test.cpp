@@ -86,7 +86,7 @@ TEST(NavComponents, GeometryFeedsAddToTheScenesSources) {
   EXPECT_TRUE(nav.samplePosition({0, 0, 0}, 0.2f, hit));
 }
 
-TEST(NavComponents, OversizedAgentIsReportedOnce) {
+TEST(NavComponents, OversizedAgentIsReported) {
   World world;
   std::vector<std::string> lines;
   world.log().setSink([&](Log::Level, const std::string& l) { lines.push_back(l); });
