@@ -49,6 +49,9 @@ class AudioBackend {
   // including voices started during the pause.
   virtual void setListenerGain(float gain) = 0;
   virtual void setPaused(bool paused) = 0;
+  // Voices the device is sounding right now (not paused, not finished); for tests and the
+  // debug overlay.
+  virtual int soundingVoices() const = 0;
 };
 
 }  // namespace morva

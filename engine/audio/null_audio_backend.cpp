@@ -19,10 +19,19 @@ void NullAudioBackend::updateVoice(VoiceId voice, const VoiceParams& params) {
 void NullAudioBackend::pauseVoice(VoiceId voice, bool paused) {
   if (!live_.count(voice)) return;
   ++(paused ? counts_.pauses : counts_.unpauses);
+  if (paused)
+    ownPaused_.insert(voice);
+  else
+    ownPaused_.erase(voice);
 }
 
 void NullAudioBackend::stopVoice(VoiceId voice) {
   if (live_.erase(voice)) ++counts_.stopped;
+  ownPaused_.erase(voice);
+}
+
+int NullAudioBackend::soundingVoices() const {
+  return paused_ ? 0 : int(live_.size() - ownPaused_.size());
 }
 
 }  // namespace morva

@@ -3,6 +3,7 @@
 // the fallback when no sound device can be opened.
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/audio/audio_backend.h"
 
@@ -26,6 +27,7 @@ class NullAudioBackend : public AudioBackend {
   void stopVoice(VoiceId voice) override;
   void setListenerGain(float gain) override { listenerGain_ = gain; }
   void setPaused(bool paused) override { paused_ = paused; }
+  int soundingVoices() const override;
 
   const Counts& counts() const { return counts_; }
   // Voices started and not yet stopped, with their latest parameters.
@@ -36,6 +38,7 @@ class NullAudioBackend : public AudioBackend {
  private:
   Counts counts_;
   std::unordered_map<VoiceId, VoiceParams> live_;
+  std::unordered_set<VoiceId> ownPaused_;
   VoiceId nextVoice_ = 1;
   float listenerGain_ = 1;
   bool paused_ = false;

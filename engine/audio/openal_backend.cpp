@@ -46,10 +46,7 @@ class OpenAlBackend : public AudioBackend {
     alSourcef(source, AL_SEC_OFFSET, std::max(0.0f, offset));
     VoiceId id = nextVoice_++;
     voices_[id] = source;
-    if (!paused_)
-      alSourcePlay(source);
-    else
-      held_.push_back(id);
+    if (!paused_) alSourcePlay(source);  // otherwise the unpause starts it
     return id;
   }
 
@@ -65,7 +62,7 @@ class OpenAlBackend : public AudioBackend {
       if (!std::count(ownPaused_.begin(), ownPaused_.end(), voice)) ownPaused_.push_back(voice);
     } else {
       std::erase(ownPaused_, voice);
-      if (!paused_) alSourcePlay(it->second);
+      if (!paused_) resume(it->second);
     }
   }
 
@@ -77,7 +74,6 @@ class OpenAlBackend : public AudioBackend {
     free_.push_back(it->second);
     voices_.erase(it);
     std::erase(ownPaused_, voice);
-    std::erase(held_, voice);
   }
 
   void setListenerGain(float gain) override { alListenerf(AL_GAIN, gain); }
@@ -90,13 +86,30 @@ class OpenAlBackend : public AudioBackend {
       if (paused) {
         alSourcePause(source);
       } else if (!ownPause) {
-        alSourcePlay(source);
+        resume(source);
       }
     }
-    held_.clear();
+  }
+
+  int soundingVoices() const override {
+    int n = 0;
+    for (auto& [id, source] : voices_) {
+      ALint state = 0;
+      alGetSourcei(source, AL_SOURCE_STATE, &state);
+      if (state == AL_PLAYING) ++n;
+    }
+    return n;
   }
 
  private:
+  // A voice the device has already played to its end stays ended; playing it again would
+  // restart it from the top.
+  static void resume(ALuint source) {
+    ALint state = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state == AL_PAUSED || state == AL_INITIAL) alSourcePlay(source);
+  }
+
   void apply(ALuint source, const VoiceParams& p) {
     alSourcef(source, AL_GAIN, p.gain);
     alSourcef(source, AL_PITCH, p.pitch);
@@ -143,7 +156,6 @@ class OpenAlBackend : public AudioBackend {
   std::vector<ALuint> pool_;
   std::vector<ALuint> free_;
   std::vector<VoiceId> ownPaused_;  // paused by their source, not by the listener
-  std::vector<VoiceId> held_;       // started while the listener was paused
   VoiceId nextVoice_ = 1;
   bool paused_ = false;
 };

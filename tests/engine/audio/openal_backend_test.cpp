@@ -40,18 +40,37 @@ TEST_F(OpenAlTest, SourcesPlayPauseAndEndOnTheDevice) {
   music->setClip(clip("beep"));
   music->setLoop(true);
   music->play();
-  Object* shot = audio->playClipAtPoint(*world, clip("blip"), {3, 0, 1});
-  Ref<Object> emitter(shot);
+  Ref<Object> emitter = audio->playClipAtPoint(*world, clip("blip"), {3, 0, 1});
+  EXPECT_EQ(audio->backend().soundingVoices(), 2);
+
   run(0.1f);
   audio->setListenerPaused(true);
-  run(0.5f);
+  EXPECT_EQ(audio->backend().soundingVoices(), 0);
+  music->pause();
   audio->setListenerPaused(false);
+  EXPECT_EQ(audio->backend().soundingVoices(), 1)
+      << "the source's own pause outlasts the listener's";
+  music->unPause();
+  EXPECT_EQ(audio->backend().soundingVoices(), 2);
+
   audio->setListenerVolume(0.5f);
   run(0.3f);
   EXPECT_FALSE(emitter);
   EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(audio->backend().soundingVoices(), 1);
   music->stop();
   EXPECT_FALSE(music->isPlaying());
+  EXPECT_EQ(audio->backend().soundingVoices(), 0);
+}
+
+TEST_F(OpenAlTest, SoundStartedDuringThePauseStartsAtTheUnpause) {
+  audio->setListenerPaused(true);
+  auto* s = world->create("Clock")->addComponent<AudioSource>();
+  s->setClip(clip("beep"));
+  s->play();
+  EXPECT_EQ(audio->backend().soundingVoices(), 0);
+  audio->setListenerPaused(false);
+  EXPECT_EQ(audio->backend().soundingVoices(), 1);
 }
 
 TEST_F(OpenAlTest, ManyVoicesAtOnceDoNotBreakTheBookkeeping) {

@@ -59,6 +59,7 @@ TEST_F(SourceTest, ListenerPauseFreezesSoundsWithoutStoppingThem) {
   run(0.5f);
   audio->setListenerPaused(true);
   EXPECT_TRUE(device->paused());
+  EXPECT_EQ(device->soundingVoices(), 0);
   run(5);
   EXPECT_TRUE(s->isPlaying()) << "a paused game keeps its sound, to go on with later";
   EXPECT_NEAR(s->time(), 0.5f, 1e-3f);
@@ -96,6 +97,7 @@ TEST_F(SourceTest, SourcePauseHoldsItsPlaceUntilUnpaused) {
   s->pause();
   EXPECT_FALSE(s->isPlaying());
   EXPECT_EQ(device->counts().pauses, 1);
+  EXPECT_EQ(device->soundingVoices(), 0);
   run(2);
   EXPECT_NEAR(s->time(), 0.3f, 1e-3f);
   s->unPause();
