@@ -243,7 +243,7 @@ BENCHMARK(BM_Build_House_Detour)->Unit(benchmark::kMillisecond);
 
 constexpr int kAgents = 20;
 constexpr float kStep = 0.02f;
-constexpr int kStepsBeforeRestart = 400;  // well before anyone arrives
+constexpr int kStepsBeforeRestart = 150;  // before the first agent arrives
 
 // Start and goal of agent i: a room on one floor to a far room two floors up or down.
 Vec3 agentStart(int i) {
@@ -402,9 +402,11 @@ BENCHMARK(BM_Agents20_Step_Detour)->Unit(benchmark::kMicrosecond);
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      bool spread = r.run_type == Run::RT_Aggregate &&
+                    (r.aggregate_name == "stddev" || r.aggregate_name == "cv");
+      if (!r.error_occurred && !spread) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   void printRatios() const {
@@ -415,7 +417,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (at == std::string::npos) continue;
       auto other = times_.find(name.substr(0, at) + bare + name.substr(at + ours.size()));
       if (other == times_.end() || other->second <= 0) continue;
-      std::printf("  %-28s %.2f\n", name.substr(3, at - 3).c_str(), time / other->second);
+      std::string label = name.substr(3, at - 3) + name.substr(at + ours.size());
+      std::printf("  %-40s %.2f\n", label.c_str(), time / other->second);
     }
   }
 
