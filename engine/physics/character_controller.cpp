@@ -47,6 +47,16 @@ struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
   btVector3 dir;
 };
 
+struct Ray : btCollisionWorld::ClosestRayResultCallback {
+  Ray(const PhysicsWorld::Impl& impl, const Part& self, const btVector3& from, const btVector3& to)
+      : ClosestRayResultCallback(from, to), impl(impl), self(self) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return mayBlock(impl, self, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  const PhysicsWorld::Impl& impl;
+  const Part& self;
+};
+
 struct Overlaps : btCollisionWorld::ContactResultCallback {
   Overlaps(const PhysicsWorld::Impl& impl, const Part& self) : impl(impl), self(self) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -90,6 +100,7 @@ class Mover {
     btVector3 normal{0, 0, 0};
     const btCollisionObject* object = nullptr;
     btVector3 point{0, 0, 0};
+    btVector3 center{0, 0, 0};  // where the capsule's centre stops
   };
 
   Hit sweep(const btVector3& from, const btVector3& delta) {
@@ -106,10 +117,30 @@ class Mover {
     h.normal = cb.m_hitNormalWorld.normalized();
     h.object = cb.m_hitCollisionObject;
     h.point = cb.m_hitPointWorld;
+    h.center = from + delta * (h.travel / length);
     return h;
   }
 
   bool walkable(const btVector3& n) const { return n.y() >= walkable_ - 1e-4f; }
+
+  // Whether the capsule can stand on what a downward sweep hit. The rounded bottom meets the
+  // edge of a step or a ledge with a tilted normal; the capsule stands on that edge when the
+  // face beside it is walkable, as long as the edge is under the capsule.
+  bool standsOn(const Hit& h) const {
+    if (!h.hit) return false;
+    if (walkable(h.normal)) return true;
+    btVector3 across = h.center - h.point;
+    across.setY(0);
+    if (across.length2() < kTiny * kTiny) return false;
+    across = across.normalized() * 0.02f;
+    for (const btVector3& probe : {h.point + across, h.point - across}) {
+      btVector3 from = probe + kUpBt * 0.05f, to = probe - kUpBt * 0.05f;
+      Ray cb(impl_, self_, from, to);
+      impl_.world.rayTest(from, to, cb);
+      if (cb.hasHit() && walkable(cb.m_hitNormalWorld.normalized())) return true;
+    }
+    return false;
+  }
 
   // Moves along `delta`, sliding along what it meets; on a horizontal leg, surfaces too steep
   // to walk act as upright walls so they cannot be climbed by sliding.
@@ -197,6 +228,33 @@ void placeCapsule(PhysicsWorld& physics, Part& capsule, CharacterController& cc,
   capsule.entry->version = t.version();
 }
 
+// The horizontal part of a move: along the ground first; when that runs into something, up by
+// at most `stepOffset`, across and back down, kept only when it lands on walkable ground
+// further on. Stepping only when blocked keeps the head out of door lintels.
+btVector3 walk(Mover& mover, const btVector3& pos, const btVector3& horizontal, float stepOffset,
+               unsigned& flags) {
+  unsigned flat = kCollidedNone;
+  btVector3 along = mover.slide(pos, horizontal, true, flat);
+  flat &= ~kCollidedBelow;
+  if (!(flat & kCollidedSides) || stepOffset <= 0) {
+    flags |= flat;
+    return along;
+  }
+  Mover::Hit rise = mover.sweep(pos, kUpBt * stepOffset);
+  btVector3 raised = pos + kUpBt * rise.travel;
+  unsigned stepped = kCollidedNone;
+  btVector3 across = mover.slide(raised, horizontal, true, stepped);
+  Mover::Hit land = mover.sweep(across, -kUpBt * (rise.travel + kBackOff));
+  btVector3 dir = horizontal.normalized();
+  bool further = (across - pos).dot(dir) > (along - pos).dot(dir) + 1e-3f;
+  if (rise.travel > kTiny && mover.standsOn(land) && further) {
+    flags |= stepped & ~kCollidedBelow;
+    return across - kUpBt * land.travel;
+  }
+  flags |= flat;
+  return along;
+}
+
 }  // namespace
 
 void CharacterController::declare(Declaration& d) {
@@ -229,45 +287,38 @@ unsigned CharacterController::move(const Vec3& motion) {
   btVector3 pos = mover.recoverFromPenetration(start);
   bool wasGrounded = isGrounded();
   unsigned flags = kCollidedNone;
-  btVector3 horizontal(motion.x, 0, motion.z);
   float up = std::max(0.0f, motion.y);
   float down = std::max(0.0f, -motion.y);
-  bool walking = horizontal.length() > kTiny;
 
-  // Up: the move's own rise, plus a step's height when walking on the ground.
-  float stepUp = wasGrounded && walking ? std::max(0.0f, stepOffset) : 0;
-  btScalar risen = 0;
-  if (up + stepUp > 0) {
-    Mover::Hit h = mover.sweep(pos, kUpBt * (up + stepUp));
-    risen = h.travel;
-    pos += kUpBt * risen;
-    if (h.hit && risen < up) flags |= kCollidedAbove;
+  if (up > 0) {
+    Mover::Hit h = mover.sweep(pos, kUpBt * up);
+    pos += kUpBt * h.travel;
+    if (h.hit) flags |= kCollidedAbove;
   }
+  btVector3 horizontal(motion.x, 0, motion.z);
+  if (horizontal.length() > kTiny)
+    pos = walk(mover, pos, horizontal, wasGrounded && up <= 0 ? stepOffset : 0, flags);
 
-  if (walking) pos = mover.slide(pos, horizontal, true, flags);
-  flags &= ~kCollidedBelow;  // ground is decided by the way down
-
-  // Down: undo the step, fall by the move's own drop, and reach a step's height further for
-  // the ground when it was grounded, so walking down stairs and ramps stays on them.
-  btScalar undo = risen - std::min<btScalar>(risen, up);
-  btScalar required = undo + down;
+  // Down: the move's own drop, reaching a step's height further for the ground when it was
+  // grounded, so walking down stairs and ramps stays on them.
   btScalar snap = wasGrounded && up <= 0 ? std::max(0.0f, stepOffset) : 0;
-  if (required + snap > kTiny) {
-    Mover::Hit h = mover.sweep(pos, -kUpBt * (required + snap));
+  if (down + snap > kTiny) {
+    Mover::Hit h = mover.sweep(pos, -kUpBt * (down + snap));
     if (!h.hit) {
-      pos -= kUpBt * required;
-    } else if (mover.walkable(h.normal)) {
+      pos -= kUpBt * down;
+    } else if (mover.standsOn(h)) {
       pos -= kUpBt * h.travel;
       flags |= kCollidedBelow;
-    } else if (h.travel <= required) {
+    } else if (h.travel <= down) {
       // Too steep to stand on: slide down along it with what is left of the drop.
       pos -= kUpBt * h.travel;
       flags |= kCollidedSides;
-      btVector3 rest = -kUpBt * (required - h.travel);
-      pos = mover.slide(pos, rest - h.normal * rest.dot(h.normal), false, flags);
-      flags &= ~kCollidedBelow;
+      btVector3 rest = -kUpBt * (down - h.travel);
+      unsigned slid = kCollidedNone;
+      pos = mover.slide(pos, rest - h.normal * rest.dot(h.normal), false, slid);
+      flags |= slid & ~kCollidedBelow;
     } else {
-      pos -= kUpBt * required;
+      pos -= kUpBt * down;
     }
   }
 

@@ -221,8 +221,9 @@ std::unique_ptr<Part> makeSinglePart(Entry& e, PartKind kind, Component& collide
 void configureBody(btRigidBody& rb, const Rigidbody& settings, const btVector3& gravity) {
   btVector3 inertia(0, 0, 0);
   if (settings.isKinematic) {
-    rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-    rb.setMassProps(0, inertia);
+    rb.setMassProps(0, inertia);  // marks it static; the flags below say kinematic instead
+    rb.setCollisionFlags((rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                         btCollisionObject::CF_KINEMATIC_OBJECT);
     rb.setActivationState(DISABLE_DEACTIVATION);
     rb.setLinearVelocity(btVector3(0, 0, 0));
     rb.setAngularVelocity(btVector3(0, 0, 0));
