@@ -2,13 +2,21 @@
 
 #include <cstdlib>
 
+#include "engine/anim/animation_system.h"
+#include "engine/anim/clip_library.h"
+#include "engine/anim/register.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/openal_backend.h"
+#include "engine/nav/nav_components.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/physics_components.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_system.h"
 #include "game/ads/ads.h"
 #include "game/host/host.h"
 #include "game/register.h"
@@ -20,6 +28,9 @@ void registerAllComponents(ComponentRegistry& registry) {
   registerAudioComponents(registry);
   registerUiComponents(registry);
   registerRenderComponents(registry);
+  registerPhysicsComponents(registry);
+  registerNavComponents(registry);
+  registerAnimComponents(registry);
   game::registerGameBehaviours(registry);
 }
 
@@ -45,19 +56,41 @@ Game::Game(const GameOptions& opts) : options(opts) {
   w.setSettings(std::make_unique<SettingsStore>(options.settings, &w.log()));
   registerAllComponents(w.registry());
 
-  audio = std::make_unique<Audio>(makeAudioBackend(options.realAudio, w.log()),
-                                  ClipLibrary::loadDirectory((options.assets / "sounds").string()));
+  // Frame order inside each phase follows the order systems are added: touches before the
+  // controls that read them.
   input = std::make_unique<Input>();
-  render = std::make_unique<RenderSettings>();
-  ads = std::make_unique<ads::DesktopAds>(w.log());
-  host = std::make_unique<host::DesktopHost>(w, options.moreGamesUrl);
-
   w.addSystem(input.get());
   w.provide<Input>(input.get());
+  ui = std::make_unique<UiSystem>(&w.log());
+  w.addSystem(ui.get());
+  w.provide<UiSystem>(ui.get());
+
+  physics = std::make_unique<PhysicsWorld>(w);
+  w.addSystem(physics.get());
+  w.provide<PhysicsWorld>(physics.get());
+
+  animationClips = std::make_unique<AnimationClipLibrary>();
+  for (const auto& error :
+       animationClips->loadDirectory((options.assets / "clips").string()).errors)
+    w.log().error(error);
+  w.provide<AnimationClipLibrary>(animationClips.get());
+  animation = std::make_unique<AnimationSystem>();
+  animation->attach(w);
+
+  navigation = std::make_unique<Navigation>();
+  w.addSystem(navigation.get());
+  w.provide<Navigation>(navigation.get());
+
+  audio = std::make_unique<Audio>(makeAudioBackend(options.realAudio, w.log()),
+                                  ClipLibrary::loadDirectory((options.assets / "sounds").string()));
   w.addSystem(audio.get());
   w.provide<Audio>(audio.get());
+
+  render = std::make_unique<RenderSettings>();
   w.provide<RenderSettings>(render.get());
+  ads = std::make_unique<ads::DesktopAds>(w.log());
   w.provide<ads::Ads>(ads.get());
+  host = std::make_unique<host::DesktopHost>(w, options.moreGamesUrl);
   w.provide<host::Host>(host.get());
 
   assets.addCategory("clip", [a = audio.get()](const std::string& n) { return a->hasClip(n); });
@@ -65,8 +98,18 @@ Game::Game(const GameOptions& opts) : options(opts) {
 }
 
 Game::~Game() {
-  // Objects first: their components still talk to the services on the way out.
-  world.reset();
+  world->clear();
+  // Services go next, in reverse order of their members; the world itself last.
+  host.reset();
+  ads.reset();
+  animation->detach(*world);
+  animation.reset();
+  navigation.reset();
+  physics.reset();
+  render.reset();
+  ui.reset();
+  input.reset();
+  audio.reset();
 }
 
 }  // namespace morva

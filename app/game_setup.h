@@ -12,7 +12,12 @@
 namespace morva {
 class Audio;
 class Input;
+class UiSystem;
 class RenderSettings;
+class PhysicsWorld;
+class Navigation;
+class AnimationSystem;
+class AnimationClipLibrary;
 namespace ads {
 class Ads;
 }
@@ -28,20 +33,25 @@ struct GameOptions {
   std::string moreGamesUrl;
 };
 
-// Everything a running game owns besides its objects. Members are declared in the order they
-// must be built; the world goes last so its objects die while the services still exist.
+// Everything a running game owns. The world is built first and freed last; on the way out its
+// objects are destroyed first, while the services their components talk to still exist.
 struct Game {
   explicit Game(const GameOptions& options);
   ~Game();
 
   GameOptions options;
   AssetCatalog assets;
+  std::unique_ptr<World> world;
+  std::unique_ptr<AnimationClipLibrary> animationClips;
   std::unique_ptr<Audio> audio;
   std::unique_ptr<Input> input;
+  std::unique_ptr<UiSystem> ui;
   std::unique_ptr<RenderSettings> render;
+  std::unique_ptr<PhysicsWorld> physics;
+  std::unique_ptr<Navigation> navigation;
+  std::unique_ptr<AnimationSystem> animation;
   std::unique_ptr<ads::Ads> ads;
   std::unique_ptr<host::Host> host;
-  std::unique_ptr<World> world;
 };
 
 // Registers every engine component and game behaviour (also used by the validator).
