@@ -212,22 +212,40 @@ World::Build::~Build() {
   if (--world_.building_ > 0) return;
   std::vector<Ref<Object>> built;
   built.swap(world_.built_);
+  // Everything built together is switched on before any of it wakes, so an awake can find
+  // any object of the same build by name or tag.
+  std::vector<Object*> woken;
   for (auto& ref : built) {
     Object* o = ref.get();
     if (!o || o->born_ || (o->parent_ && !o->parent_->born_)) continue;
-    world_.wake(*o);
+    world_.markBorn(*o, o->parent_ ? o->parent_->activeInHierarchy_ : true, woken);
   }
+  for (Object* o : woken) world_.wakeComponents(*o);
 }
 
-void World::wake(Object& root) {
-  std::vector<Object*> stack{&root};
-  while (!stack.empty()) {
-    Object* o = stack.back();
-    stack.pop_back();
-    o->born_ = true;
-    for (Object* c : o->children_) stack.push_back(c);
+void World::markBorn(Object& o, bool parentActive, std::vector<Object*>& woken) {
+  o.born_ = true;
+  o.activeInHierarchy_ = parentActive && o.activeSelf_ && !o.destroyed_;
+  if (o.activeInHierarchy_) woken.push_back(&o);
+  for (Object* child : o.children_) markBorn(*child, o.activeInHierarchy_, woken);
+}
+
+void World::wakeComponents(Object& o) {
+  for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
+    Component* c = o.components_[i].get();
+    // Already woken when an earlier awake of the build switched this object off and on.
+    if (c->destroying_ || c->awoken_) continue;
+    c->awoken_ = true;
+    c->awake();
+    if (!o.activeInHierarchy_) return;  // awake switched its own object off again
+    if (c->enabled_) {
+      c->onEnable();
+      if (!c->started_ && !c->wantsStart_) {
+        c->wantsStart_ = true;
+        pendingStarts_.push_back(c);
+      }
+    }
   }
-  activate(root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
 }
 
 void World::componentAdded(Component& c) {
@@ -477,6 +495,16 @@ bool World::loadSceneNow(const std::string& name) {
   pendingScene_ = name;
   switchScene();
   return sceneName_ == name && !quit_;
+}
+
+void World::clear() {
+  for (const auto& o : objects_)
+    if (!o->parent_) destroyNow(*o);
+  for (const auto& o : objects_) o->destroyed_ = true;
+  freeMarked();
+  templates_.clear();
+  pendingDestroys_.clear();
+  sequences_.clear();
 }
 
 void World::switchScene() {

@@ -107,6 +107,9 @@ class World {
   }
   // Loads now, outside the frame loop (start-up, tests).
   bool loadSceneNow(const std::string& name);
+  // Destroys every object, survivors and templates included, with their callbacks: the orderly
+  // end of a run, while the services the components talk to still exist.
+  void clear();
   const std::string& sceneName() const { return sceneName_; }
   bool sceneLoadPending() const { return !pendingScene_.empty(); }
   struct SceneChange {
@@ -163,7 +166,10 @@ class World {
   void destroyNow(Object& o);
   void destroyComponentNow(Component& c);
   void switchScene();
-  void wake(Object& root);
+  // Flags of a finished build's objects; `woken` gets the active ones, parents first.
+  void markBorn(Object& o, bool parentActive, std::vector<Object*>& woken);
+  // Awake, onEnable and the start request of components that have not woken yet.
+  void wakeComponents(Object& o);
   void activate(Object& o, bool parentActive);
   void deactivateCallbacks(Object& o);
   Object* cloneTree(const Object& original, Object* parent,
