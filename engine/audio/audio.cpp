@@ -1,12 +1,27 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/null_audio_backend.h"
 
 namespace morva {
+namespace {
+
+std::string fixed(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", double(v));
+  return text;
+}
+
+std::string describePlay(const PlayRecord& r) {
+  return "play " + r.clip + (r.oneShot ? " (one-shot)" : "") + (r.loop ? " (loop)" : "") + " on " +
+         r.objectPath + ", volume " + fixed(r.volume) + ", blend " + fixed(r.spatialBlend);
+}
+
+}  // namespace
 
 Audio::Audio(std::unique_ptr<AudioBackend> backend)
     : Audio(std::move(backend), ClipLibrary::loadGameClips()) {}
@@ -91,6 +106,7 @@ void Audio::sourceStarted(AudioSource& source, const AudioSource::Voice& voice, 
   record.time = world.time().time;
   record.oneShot = voice.oneShot;
   record.loop = loop;
+  if (logPlays_) world.log().debug("audio: " + describePlay(record));
   plays_.push_back(std::move(record));
 
   if (!clips_.has(voice.clip) && warnedUnknown_.insert(voice.clip).second)
@@ -127,6 +143,21 @@ VoiceParams Audio::paramsFor(const AudioSource& source) const {
   params.loop = source.loop();
   params.listenerRelative = relative * blend;
   return params;
+}
+
+std::string Audio::describe() const {
+  std::string out = "listener " + (listenerObject() ? listenerObject()->path() : "(origin)") +
+                    ", volume " + fixed(listenerVolume_) + (listenerPaused_ ? ", paused" : "") +
+                    ", backend " + backend_->name() + "\n";
+  for (const auto& ref : active_) {
+    AudioSource* s = ref.get();
+    if (!s) continue;
+    out += "  " + s->object().path() + (s->paused() ? " [paused]" : "") + ":";
+    for (AudioSource::Voice* v : s->voices())
+      out += " " + v->clip + "@" + fixed(v->playhead) + "/" + fixed(v->length);
+    out += ", gain " + fixed(paramsFor(*s).gain) + "\n";
+  }
+  return out;
 }
 
 void Audio::listenerEnabled(AudioListener& listener) {

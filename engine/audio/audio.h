@@ -76,6 +76,11 @@ class Audio : public System, public Tracked {
   // Sources with something playing or paused.
   size_t activeSourceCount() const { return active_.size(); }
 
+  // Debug switch: every play is also written to the log ("audio: play doorOpen ...").
+  void setLogPlays(bool on) { logPlays_ = on; }
+  // One line per sounding source, for a debug overlay or the log.
+  std::string describe() const;
+
   // System hooks: input moves the audio clock on and ends finished sounds; present pushes
   // gains and positions to the backend.
   void input(World& world) override;
@@ -100,6 +105,7 @@ class Audio : public System, public Tracked {
   bool listenerPaused_ = false;
   double clock_ = 0;
   bool clipErrorsReported_ = false;
+  bool logPlays_ = false;
   std::set<std::string> warnedUnknown_;
 };
 

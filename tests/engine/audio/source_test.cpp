@@ -249,6 +249,33 @@ TEST_F(SourceTest, WithoutAudioServiceASourceIsSilent) {
   EXPECT_FALSE(s->isPlaying());
 }
 
+TEST_F(SourceTest, CopiesFromATemplateKeepTheSettingsButNotTheSound) {
+  registerAudioComponents(world->registry());
+  Object* prefab = world->createTemplate("Vase");
+  auto* original = prefab->addComponent<AudioSource>();
+  original->setClip(clip("blip"));
+  original->setVolume(0.3f);
+  original->setPlayOnAwake(true);
+  Object* copy = world->instantiate(*prefab, {1, 0, 0}, Quat{1, 0, 0, 0});
+  auto* s = copy->getComponent<AudioSource>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_FLOAT_EQ(s->volume(), 0.3f);
+  EXPECT_TRUE(s->isPlaying()) << "plays on awake like any source switched on";
+  EXPECT_FALSE(original->isPlaying());
+  EXPECT_EQ(audio->plays().back().objectPath, "Vase(Clone)");
+}
+
+TEST_F(SourceTest, DebugViewListsWhatSounds) {
+  audio->setLogPlays(true);
+  AudioSource* s = source("Radio");
+  s->play();
+  EXPECT_TRUE(world->log().contains("audio: play beep on Radio"));
+  world->frame(0.5f);
+  std::string view = audio->describe();
+  EXPECT_NE(view.find("listener (origin)"), std::string::npos) << view;
+  EXPECT_NE(view.find("Radio: beep@0.50/1.00"), std::string::npos) << view;
+}
+
 TEST(AudioLifetime, SourcesOutlivingTheAudioSystemAreSafe) {
   auto world = std::make_unique<World>();
   auto audio = std::make_unique<Audio>(std::make_unique<NullAudioBackend>(), twoTestClips());
