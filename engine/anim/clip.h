@@ -70,8 +70,14 @@ struct ClipEvent {
 
 class AnimationClip {
  public:
+  // A length of 0 or less (or not a number) becomes the shortest length, so playback never
+  // divides by zero; clip files refuse such lengths outright.
   AnimationClip(std::string name, float length, WrapMode wrap = WrapMode::Once)
-      : name_(std::move(name)), length_(length), wrap_(wrap) {}
+      : name_(std::move(name)),
+        length_(length > kShortestLength ? length : kShortestLength),
+        wrap_(wrap) {}
+
+  static constexpr float kShortestLength = 1e-4f;
 
   const std::string& name() const { return name_; }
   float length() const { return length_; }  ///< seconds. [Limit: > 0]

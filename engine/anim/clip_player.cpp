@@ -11,7 +11,7 @@ namespace {
 
 // A huge step through a short looping clip would otherwise call each event thousands of
 // times in one frame; past this many passes the earliest ones are dropped.
-constexpr long kMaxPassesPerStep = 16;
+constexpr double kMaxPassesPerStep = 16;
 
 double wrapInto(double t, double period) {
   double r = std::fmod(t, period);
@@ -49,23 +49,31 @@ struct Occurrence {
 void periodicOccurrences(double c, double period, double from, double to, bool includeStart,
                          size_t event, std::vector<Occurrence>& out) {
   double lo = std::min(from, to), hi = std::max(from, to);
-  long kLo = static_cast<long>(std::floor((lo - c) / period));
-  long kHi = static_cast<long>(std::ceil((hi - c) / period));
+  double kLo = std::floor((lo - c) / period);
+  double kHi = std::ceil((hi - c) / period);
+  // Past about 2^53 passes the pass numbers themselves are no longer exact.
+  if (!std::isfinite(kLo) || !std::isfinite(kHi) || std::abs(kLo) > 9e15 || std::abs(kHi) > 9e15)
+    return;
   if (kHi - kLo + 1 > kMaxPassesPerStep) {
     if (to > from)
       kLo = kHi - kMaxPassesPerStep + 1;
     else
       kHi = kLo + kMaxPassesPerStep - 1;
   }
-  for (long k = kLo; k <= kHi; ++k) {
-    double x = c + static_cast<double>(k) * period;
+  for (double k = kLo; k <= kHi; ++k) {
+    double x = c + k * period;
     if (passes(x, from, to, includeStart)) out.push_back({x, event});
   }
 }
 
 }  // namespace
 
+void AnimationState::setSpeed(float speed) {
+  if (std::isfinite(speed)) speed_ = speed;
+}
+
 void AnimationState::setTime(float seconds) {
+  if (!std::isfinite(seconds)) return;
   time_ = seconds;
   startPending_ = false;
 }
@@ -205,7 +213,7 @@ void ClipPlayer::advanceState(AnimationState& s, float dt, std::vector<FiredEven
   }
 
   if (s.fadeRate_ > 0) {
-    float step = s.fadeRate_ * dt;
+    float step = s.fadeRate_ * std::abs(dt);  // a reversed animator still fades forward
     // The slack keeps float sums of frame times from leaving a fade one frame short.
     if (std::abs(s.fadeTarget_ - s.weight_) <= step + 1e-5f) {
       s.weight_ = s.fadeTarget_;

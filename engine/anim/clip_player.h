@@ -37,8 +37,10 @@ class AnimationState {
   float length() const { return clip_->length(); }
 
   float speed() const { return speed_; }  ///< 1 = as authored; negative runs backwards
-  void setSpeed(float speed) { speed_ = speed; }
-  // Seconds into the clip. Setting it jumps without firing the events in between.
+  // A speed that is not a finite number is ignored.
+  void setSpeed(float speed);
+  // Seconds into the clip. Setting it jumps without firing the events in between; a time that
+  // is not a finite number is ignored.
   float time() const { return static_cast<float>(time_); }
   void setTime(float seconds);
   float normalizedTime() const { return static_cast<float>(time_ / length()); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "anim_fixture.h"
 
 namespace morva::test {
@@ -248,6 +250,23 @@ TEST_F(Playback, DisabledOrInactiveAnimationsDoNotMove) {
   door->object().setActive(true);
   run(0.3f);
   EXPECT_NEAR(x(*door), 3, 1e-3f);
+}
+
+TEST_F(Playback, OddValuesFromCodeNeverBreakThePose) {
+  auto zero = std::make_shared<AnimationClip>("Zero", 0, WrapMode::Loop);
+  zero->curve("", AnimatedProperty::LocalPosition).addKey(0, Vec3(1, 2, 3));
+  zero->addEvent(0, "tick");
+  door->addClip(zero);
+  door->play("Zero");
+  door->setSpeed("Zero", std::nanf(""));
+  EXPECT_FLOAT_EQ(door->state("Zero")->speed(), 1);
+  door->state("Zero")->setTime(INFINITY);
+  world.frame(0.02f);
+  world.frame(1e9f);  // millions of passes of a tiny loop in one step
+  Vec3 p = door->object().transform().localPosition();
+  EXPECT_FLOAT_EQ(p.x, 1);
+  EXPECT_FLOAT_EQ(p.z, 3);
+  EXPECT_TRUE(std::isfinite(door->state("Zero")->normalizedTime()));
 }
 
 TEST_F(Playback, ADestroyedObjectLeavesTheSystem) {
