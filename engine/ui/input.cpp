@@ -97,8 +97,19 @@ const InputBindings* Input::bindings() const {
 }
 
 void Input::input(World& world) {
+  latchDevices();
   if (driver_) driver_->drive(world, *this);
-  advance(world.time().unscaledTime);
+  settleTouches(world.time().unscaledTime);
+}
+
+void Input::advance(double now) {
+  latchDevices();
+  settleTouches(now);
+}
+
+void Input::latchDevices() {
+  mouseMotion_ = pendingMouseMotion_;
+  pendingMouseMotion_ = {0, 0};
 }
 
 int Input::tapCountFor(Vec2 position, double now) const {
@@ -115,7 +126,7 @@ void Input::rememberTap(const Touch& t, double now) {
 // One frame shows at most one beginning and one end per finger: an event that would hide an
 // earlier phase change of the same finger waits for the next frame, and so does everything
 // after it for that finger, so order is kept and no tap is lost.
-void Input::advance(double now) {
+void Input::settleTouches(double now) {
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                 [](const Touch& t) { return isOver(t.phase); }),
                  touches_.end());
@@ -123,9 +134,6 @@ void Input::advance(double now) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {0, 0};
   }
-  mouseMotion_ = pendingMouseMotion_;
-  pendingMouseMotion_ = {0, 0};
-
   std::vector<Event> events;
   events.swap(pending_);
   std::set<int> deferredFingers;

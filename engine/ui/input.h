@@ -109,6 +109,8 @@ class Input : public System {
     double endTime;
     int count;
   };
+  void latchDevices();
+  void settleTouches(double now);
   void applyOrDefer(const Event& e, std::set<int>& deferredFingers, std::vector<Event>& deferred,
                     double now);
   Touch* find(int fingerId);

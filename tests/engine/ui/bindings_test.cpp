@@ -1,0 +1,285 @@
+// The bindings table and how keys, mouse and gamepad drive the on-screen controls.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace morva {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path shippedTable() {
+  return defaultBindingsFile(fs::path(MORVA_SOURCE_DIR) / "assets");
+}
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(BindingsTableTest, TheShippedTableSaysWhatTheBuiltInDefaultsSay) {
+  std::vector<std::string> problems;
+  InputBindings read =
+      InputBindings::parse(readAll(shippedTable()), "default_bindings.txt", {}, problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(read, InputBindings::defaults());
+}
+
+TEST(BindingsTableTest, ReadsEveryKindOfEntry) {
+  std::vector<std::string> problems;
+  InputBindings b = InputBindings::parse(
+      "stick.up = I   # comment\n"
+      "\n"
+      "stick.gamepad = right\n"
+      "lookpad = gamepad.left\n"
+      "lookpad.object = lookArea\n"
+      "lookpad.mouseScale = 2.5\n"
+      "gamepad.deadZone = 0\n"
+      "button.openDoorButton = Space, gamepad.rightshoulder\n"
+      "button.hitDoorButton = none\n",
+      "bindings.txt", InputBindings::defaults(), problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(b.stickUp, std::vector<std::string>{"I"});
+  EXPECT_EQ(b.stickDown, InputBindings::defaults().stickDown);
+  EXPECT_EQ(b.stickGamepad, "right");
+  EXPECT_FALSE(b.lookMouse);
+  EXPECT_EQ(b.lookGamepad, "left");
+  EXPECT_EQ(b.lookObject, "lookArea");
+  EXPECT_EQ(b.lookMouseScale, 2.5f);
+  EXPECT_EQ(b.gamepadDeadZone, 0);
+  EXPECT_EQ(b.buttons["openDoorButton"],
+            (std::vector<std::string>{"Space", "gamepad.rightshoulder"}));
+  EXPECT_TRUE(b.buttons["hitDoorButton"].empty());
+  EXPECT_EQ(b.buttons["pickUpButton"], InputBindings::defaults().buttons["pickUpButton"]);
+}
+
+struct BadLine {
+  const char* name;
+  const char* line;
+  const char* message;
+};
+
+class BadBindingTest : public testing::TestWithParam<BadLine> {};
+
+TEST_P(BadBindingTest, IsReportedWithFileAndLineAndTheDefaultIsKept) {
+  std::vector<std::string> problems;
+  std::string text = std::string("stick.down = K\n") + GetParam().line + "\n";
+  InputBindings b =
+      InputBindings::parse(text, "/home/p/input_bindings.txt", InputBindings::defaults(), problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].rfind("/home/p/input_bindings.txt:2: ", 0), 0u) << problems[0];
+  EXPECT_NE(problems[0].find(GetParam().message), std::string::npos) << problems[0];
+  InputBindings expected = InputBindings::defaults();
+  expected.stickDown = {"K"};
+  EXPECT_EQ(b, expected) << "the good line before it still counts";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadBindingTest,
+    testing::Values(BadLine{"no_equals", "stick.up W", "expected 'name = value'"},
+                    BadLine{"no_value", "stick.up =", "has no value"},
+                    BadLine{"no_name", "= W", "missing a name"},
+                    BadLine{"unknown_key_name", "stick.up = W, Upp", "'Upp' is not a key"},
+                    BadLine{"unknown_pad_button", "button.pickUpButton = gamepad.z", "gamepad.z"},
+                    BadLine{"unknown_entry", "stick.jump = Space", "unknown binding 'stick.jump'"},
+                    BadLine{"bad_stick", "stick.gamepad = middle", "left, right or none"},
+                    BadLine{"bad_look_source", "lookpad = trackball", "'trackball' is not a look"},
+                    BadLine{"bad_number", "lookpad.mouseScale = fast", "positive number"},
+                    BadLine{"negative_number", "lookpad.gamepadSpeed = -3", "positive number"},
+                    BadLine{"dead_zone_too_big", "gamepad.deadZone = 1", "0..1"},
+                    BadLine{"two_objects", "stick.object = a, b", "one object name"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BindingsFileTest : public testing::Test {
+ protected:
+  BindingsFileTest() {
+    folder =
+        fs::temp_directory_path() /
+        ("morva_bindings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    log.setSink([](Log::Level, const std::string&) {});
+  }
+  ~BindingsFileTest() override { fs::remove_all(folder); }
+  fs::path folder;
+  Log log;
+};
+
+TEST_F(BindingsFileTest, TheFirstRunCopiesTheShippedTableForThePlayerToEdit) {
+  InputBindings b = loadInputBindings(folder, shippedTable(), log);
+  EXPECT_EQ(b, InputBindings::defaults());
+  EXPECT_EQ(readAll(folder / "input_bindings.txt"), readAll(shippedTable()));
+}
+
+TEST_F(BindingsFileTest, ThePlayersEditedTableIsReadAndItsBadLinesReported) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "input_bindings.txt") << "stick.up = I\nstick.left = ???\n";
+  InputBindings b = loadInputBindings(folder, shippedTable(), log);
+  EXPECT_EQ(b.stickUp, std::vector<std::string>{"I"});
+  EXPECT_EQ(b.stickLeft, InputBindings::defaults().stickLeft);
+  EXPECT_TRUE(log.contains((folder / "input_bindings.txt").string() + ":2:"));
+}
+
+TEST_F(BindingsFileTest, AMissingShippedTableFallsBackToTheBuiltInOne) {
+  InputBindings b = loadInputBindings(folder, folder / "nowhere.txt", log);
+  EXPECT_EQ(b, InputBindings::defaults());
+  EXPECT_TRUE(log.contains("nowhere.txt"));
+}
+
+// The game's stick and look pad are not engine code; the test reads the touches they would
+// see: the knob at (116, 94) sized 166 as a 16:9 stick lays itself out.
+class BindingDriveTest : public test::UiFixture {
+ protected:
+  BindingDriveTest() {
+    knob = world.create("joystickTexture", canvasObject)->addComponent<ScreenTexture>();
+    knob->setRect({116, 94, 166, 166});
+    pad = rect("swipe", {640, 0, 640, 720})->addComponent<DragPad>();
+    pad->screenHeightInUnits = 7.2f;
+    pickUp = panel("pickUpButton", {1100, 300, 100, 100});
+    pickUp->addComponent<Button>()->addListener([this] { ++pickUps; });
+    input.setBindings(InputBindings::defaults());
+  }
+  const Touch* stickTouch() const { return input.touchById(Input::kFirstVirtualFingerId); }
+  Vec2 knobCentre() const { return knob->rect().center(); }
+
+  ScreenTexture* knob;
+  DragPad* pad;
+  Object* pickUp;
+  int pickUps = 0;
+};
+
+struct StickCase {
+  const char* name;
+  std::vector<const char*> keys;
+  Vec2 direction;
+};
+
+class StickKeysTest : public BindingDriveTest, public testing::WithParamInterface<StickCase> {};
+
+TEST_P(StickKeysTest, KeysTouchTheKnobThenDragItToTheEdge) {
+  for (const char* k : GetParam().keys) input.keyDown(k);
+  frame();
+  ASSERT_NE(stickTouch(), nullptr);
+  EXPECT_EQ(stickTouch()->phase, TouchPhase::Began);
+  EXPECT_EQ(stickTouch()->position, knobCentre()) << "the finger lands on the knob";
+  frame();
+  EXPECT_EQ(stickTouch()->phase, TouchPhase::Moved);
+  EXPECT_EQ(stickTouch()->position, knobCentre() + GetParam().direction * 166.0f);
+  frame();
+  EXPECT_EQ(stickTouch()->phase, TouchPhase::Stationary);
+  for (const char* k : GetParam().keys) input.keyUp(k);
+  frame();
+  EXPECT_EQ(stickTouch()->phase, TouchPhase::Ended);
+  frame();
+  EXPECT_EQ(stickTouch(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, StickKeysTest,
+    testing::Values(StickCase{"w_forward", {"W"}, {0, 1}}, StickCase{"up_arrow", {"Up"}, {0, 1}},
+                    StickCase{"s_back", {"S"}, {0, -1}}, StickCase{"a_left", {"A"}, {-1, 0}},
+                    StickCase{"right_arrow", {"Right"}, {1, 0}},
+                    StickCase{"w_and_d", {"W", "D"}, {1, 1}},
+                    StickCase{"w_and_s_cancel_sideways", {"W", "S", "D"}, {1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BindingDriveTest, OpposingKeysAloneLeaveTheStickAlone) {
+  input.keyDown("W");
+  input.keyDown("S");
+  frame();
+  EXPECT_EQ(stickTouch(), nullptr);
+}
+
+TEST_F(BindingDriveTest, TheGamepadStickDragsTheKnobInProportion) {
+  input.gamepadAxis("leftx", 0.1f);  // inside the dead zone
+  frame();
+  EXPECT_EQ(stickTouch(), nullptr);
+  input.gamepadAxis("leftx", 0);
+  input.gamepadAxis("lefty", -0.6f);  // pushed up half of the live range
+  frame();
+  frame();
+  ASSERT_NE(stickTouch(), nullptr);
+  Vec2 offset = stickTouch()->position - knobCentre();
+  EXPECT_NEAR(offset.x, 0, 1e-3);
+  EXPECT_NEAR(offset.y, 0.5f * 83, 1e-3) << "half way out of the knob's half size";
+  input.gamepadAxis("lefty", 0);
+  frame();
+  EXPECT_EQ(stickTouch()->phase, TouchPhase::Ended);
+}
+
+TEST_F(BindingDriveTest, AHiddenStickGetsNoFinger) {
+  knob->object().setActive(false);
+  input.keyDown("W");
+  frame();
+  frame();
+  EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(BindingDriveTest, MouseMotionDragsTheLookPad) {
+  input.mouseMotion({5, 0});
+  frame();  // the finger lands on the pad
+  input.mouseMotion({30, -10});
+  frame();
+  EXPECT_FLOAT_EQ(pad->axis("Horizontal"), 0.3f);
+  EXPECT_FLOAT_EQ(pad->axis("Vertical"), -0.1f);
+  frame();
+  EXPECT_EQ(pad->axis("Horizontal"), 0);
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_FALSE(pad->fingerDown()) << "a mouse at rest lets go of the pad";
+  EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(BindingDriveTest, TheLookFingerNeverLeavesThePad) {
+  input.mouseMotion({1, 0});
+  frame();
+  for (int i = 0; i < 40; ++i) {
+    input.mouseMotion({-50, 0});
+    frame();
+    for (const Touch& t : input.touches()) {
+      if (t.phase != TouchPhase::Ended) {
+        EXPECT_GE(t.position.x, 640);
+      }
+    }
+  }
+}
+
+TEST_F(BindingDriveTest, TheRightGamepadStickTurnsTheLookPadAtItsSpeed) {
+  input.gamepadAxis("rightx", 1);
+  frame();
+  frame();
+  // 900 pixels a second for a 60th of a second, 100 pixels per unit
+  EXPECT_NEAR(pad->axis("Horizontal"), 0.15f, 1e-4);
+}
+
+TEST_F(BindingDriveTest, AButtonKeyTapsItsControlLikeAFinger) {
+  input.keyDown("e");
+  frame();
+  EXPECT_EQ(pickUps, 0);
+  ASSERT_EQ(input.touchCount(), 1);
+  const Touch* t = &input.touches()[0];
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->position, Vec2(1150, 350));
+  input.keyUp("E");
+  frame();
+  EXPECT_EQ(pickUps, 1);
+  input.gamepadButtonDown("a");
+  frame();
+  input.gamepadButtonUp("a");
+  frame();
+  EXPECT_EQ(pickUps, 2);
+}
+
+TEST_F(BindingDriveTest, AKeyForAHiddenOrMissingControlDoesNothing) {
+  pickUp->setActive(false);
+  input.keyDown("E");
+  input.keyDown("F");  // no "openDoorButton" in this scene
+  frame();
+  EXPECT_EQ(input.touchCount(), 0);
+}
+
+}  // namespace
+}  // namespace morva
