@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "anim_fixture.h"
 #include "engine/anim/register.h"
+#include "engine/anim/validate.h"
 
 namespace morva::test {
 namespace {
@@ -69,6 +72,20 @@ TEST_F(Components, TheValidatorCanAskForClipNamesTheLibraryLacks) {
   rat->states = {"Idle", "Run"};
   rat->clips = {"FanSpinn"};
   EXPECT_EQ(rat->clipsMissingFrom(library), (std::vector<std::string>{"Run"}));
+}
+
+TEST_F(Components, TheSceneCheckFindsUnknownClipsAlsoOnInactiveObjectsAndTemplates) {
+  Object* hidden = world.create("Hidden");
+  hidden->setActive(false);
+  hidden->addComponent<Animation>()->clips = {"Nope"};
+  world.createTemplate("Trap")->addComponent<Animator>()->states = {"BeartrapLive"};
+  fromScene({"InnerdoorOpen"}, "", false);
+  std::vector<std::string> texts;
+  for (const auto& u : findUnknownClips(world, library)) texts.push_back(u.text());
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Hidden: Animation names clip \"Nope\", which no clip file has",
+                       "Trap: Animator names clip \"BeartrapLive\", which no clip file has"}));
 }
 
 TEST_F(Components, TheDebugViewListsPlayingClipsAndCanTraceEvents) {
