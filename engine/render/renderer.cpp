@@ -497,6 +497,10 @@ void Renderer::drawScene(World& world, const Camera& camera, const RenderSetting
       (r->material(0)->blended() ? blended : opaque).push_back(item);
     }
   }
+  // Near opaque surfaces first so the depth test rejects what they hide before it is shaded;
+  // blended ones far to near so they composite correctly.
+  std::sort(opaque.begin(), opaque.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
   std::sort(blended.begin(), blended.end(),
             [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
@@ -639,6 +643,10 @@ void Renderer::drawUi(World& world, int width, int height) {
   }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
+}
+
+void Renderer::finish() const {
+  glFinish();
 }
 
 Bitmap Renderer::readPixels(int width, int height) const {

@@ -43,6 +43,8 @@ class Renderer {
 
   // Draws into the current default framebuffer of width × height pixels.
   void render(World& world, int width, int height);
+  // Waits until the GPU has finished every command given so far (benchmarks, screenshots).
+  void finish() const;
   // The default framebuffer as it is now (call before the swap), rows from the top.
   Bitmap readPixels(int width, int height) const;
 
