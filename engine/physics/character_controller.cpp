@@ -122,6 +122,10 @@ class Mover {
   }
 
   bool walkable(const btVector3& n) const { return n.y() >= walkable_ - 1e-4f; }
+  // Lowest point of the swept shape around `center`.
+  btScalar bottom(const btVector3& center) const {
+    return center.y() - shape_.getHalfHeight() - shape_.getRadius();
+  }
 
   // Whether the capsule can stand on what a downward sweep hit. The rounded bottom meets the
   // edge of a step or a ledge with a tilted normal; the capsule stands on that edge when the
@@ -247,7 +251,8 @@ btVector3 walk(Mover& mover, const btVector3& pos, const btVector3& horizontal, 
   Mover::Hit land = mover.sweep(across, -kUpBt * (rise.travel + kBackOff));
   btVector3 dir = horizontal.normalized();
   bool further = (across - pos).dot(dir) > (along - pos).dot(dir) + 1e-3f;
-  if (rise.travel > kTiny && mover.standsOn(land) && further) {
+  bool lowEnough = land.point.y() - mover.bottom(pos) <= stepOffset + 1e-3f;
+  if (rise.travel > kTiny && mover.standsOn(land) && further && lowEnough) {
     flags |= stepped & ~kCollidedBelow;
     return across - kUpBt * land.travel;
   }

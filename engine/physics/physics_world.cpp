@@ -324,8 +324,10 @@ void PhysicsWorld::objectChanged(Object& object) {
     slot = std::make_unique<Entry>();
     slot->key = &object;
   }
+  // A new object may sit where a destroyed one was; its entry is rebuilt whatever it held.
+  bool reused = slot->object.get() != &object;
   slot->object.reset(&object);
-  if (!slot->dirty) {
+  if (!slot->dirty || reused) {
     slot->dirty = true;
     impl_->dirtyObjects.emplace_back(&object);
   }

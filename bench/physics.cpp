@@ -1,0 +1,282 @@
+// Physics cost, ours against the same work done by bare Bullet calls, in a house-sized
+// world of 2,000 static boxes and 200 dynamic crates on a floor:
+//   - one physics step followed by 1,000 ray casts, with the crates asleep (a house at rest)
+//     and with every crate woken before the step (all of them resting on contacts);
+//   - the 1,000 ray casts alone.
+// After the table it prints ours / bare for each pair.
+//
+//   ninja -C build bench_physics && ./build/bench/bench_physics
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace {
+
+using namespace morva;
+
+constexpr int kStatics = 2000;
+constexpr int kCrates = 200;
+constexpr int kRays = 1000;
+constexpr float kStep = 0.02f;
+
+struct Box {
+  Vec3 center, size;
+};
+
+// The same layout for both worlds: a floor, a 40 x 50 grid of pillars (minus one for the
+// floor) and crates between them.
+struct Layout {
+  std::vector<Box> statics, crates;
+  struct Ray {
+    Vec3 from, to;
+  };
+  std::vector<Ray> rays;
+
+  Layout() {
+    statics.push_back({{40, -0.15f, 50}, {80, 0.3f, 100}});
+    for (int i = 0; static_cast<int>(statics.size()) < kStatics; ++i)
+      statics.push_back({{(i % 40) * 2.0f + 1, 1, (i / 40) * 2.0f + 1}, {0.5f, 2, 0.5f}});
+    for (int i = 0; i < kCrates; ++i)
+      crates.push_back({{(i % 20) * 4.0f + 2, 0.2f, (i / 20) * 4.0f + 2}, {0.4f, 0.4f, 0.4f}});
+    unsigned seed = 12345;
+    auto next = [&seed] {
+      seed = seed * 1664525u + 1013904223u;
+      return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < kRays; ++i) {
+      Vec3 from(next() * 80, 0.3f + next() * 1.5f, next() * 100);
+      float angle = next() * 6.2831853f;
+      rays.push_back({from, from + Vec3(std::cos(angle), -0.05f, std::sin(angle)) * 20.0f});
+    }
+  }
+};
+
+const Layout& layout() {
+  static const Layout l;
+  return l;
+}
+
+// --- ours
+
+struct Ours {
+  World world;
+  PhysicsWorld physics{world};
+  std::vector<Rigidbody*> crates;
+
+  Ours() {
+    world.addSystem(&physics);
+    world.provide<PhysicsWorld>(&physics);
+    for (const Box& b : layout().statics) {
+      Object* o = world.create("Static");
+      o->transform().setPosition(b.center);
+      o->addComponent<BoxCollider>()->size = b.size;
+    }
+    for (const Box& b : layout().crates) {
+      Object* o = world.create("Crate");
+      o->transform().setPosition(b.center);
+      o->addComponent<BoxCollider>()->size = b.size;
+      crates.push_back(o->addComponent<Rigidbody>());
+    }
+    for (int i = 0; i < 400; ++i) world.frame(kStep);  // settle and fall asleep
+  }
+  int rays() {
+    int hits = 0;
+    RaycastHit hit;
+    for (const auto& r : layout().rays)
+      hits += physics.linecast(r.from, r.to, kAllLayers, hit) ? 1 : 0;
+    return hits;
+  }
+};
+
+// --- bare Bullet, written out as a Bullet user would
+
+struct Bare {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+  std::vector<btRigidBody*> crates;
+
+  Bare() {
+    world.setForceUpdateAllAabbs(false);
+    world.setGravity(btVector3(0, -9.81f, 0));
+    for (const Box& b : layout().statics) {
+      auto* shape = box(b.size);
+      auto o = std::make_unique<btCollisionObject>();
+      o->setCollisionShape(shape);
+      o->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(b.center)));
+      o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+      world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
+                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+      o->forceActivationState(ISLAND_SLEEPING);
+      objects.push_back(std::move(o));
+    }
+    for (const Box& b : layout().crates) {
+      auto* shape = box(b.size);
+      btVector3 inertia;
+      shape->calculateLocalInertia(1, inertia);
+      btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shape, inertia);
+      auto rb = std::make_unique<btRigidBody>(info);
+      rb->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(b.center)));
+      world.addRigidBody(rb.get());
+      crates.push_back(rb.get());
+      objects.push_back(std::move(rb));
+    }
+    for (int i = 0; i < 400; ++i) world.stepSimulation(kStep, 0, kStep);
+  }
+  ~Bare() {
+    for (auto& o : objects) world.removeCollisionObject(o.get());
+  }
+  static btVector3 bt(const Vec3& v) { return {v.x, v.y, v.z}; }
+  btCollisionShape* box(const Vec3& size) {
+    shapes.push_back(std::make_unique<btBoxShape>(bt(size * 0.5f)));
+    return shapes.back().get();
+  }
+  int rays() {
+    int hits = 0;
+    for (const auto& r : layout().rays) {
+      btCollisionWorld::ClosestRayResultCallback cb(bt(r.from), bt(r.to));
+      world.rayTest(bt(r.from), bt(r.to), cb);
+      hits += cb.hasHit() ? 1 : 0;
+    }
+    return hits;
+  }
+};
+
+template <class W>
+W& shared() {
+  static W w;
+  return w;
+}
+
+void BM_StepRestAndRays_Morva(benchmark::State& state) {
+  Ours& w = shared<Ours>();
+  int hits = 0;
+  for (auto _ : state) {
+    w.world.frame(kStep);
+    hits = w.rays();
+  }
+  state.counters["hits"] = hits;
+}
+
+void BM_StepRestAndRays_Bullet(benchmark::State& state) {
+  Bare& w = shared<Bare>();
+  int hits = 0;
+  for (auto _ : state) {
+    w.world.stepSimulation(kStep, 0, kStep);
+    hits = w.rays();
+  }
+  state.counters["hits"] = hits;
+}
+
+void BM_StepAwakeAndRays_Morva(benchmark::State& state) {
+  Ours& w = shared<Ours>();
+  int hits = 0;
+  for (auto _ : state) {
+    for (Rigidbody* rb : w.crates) rb->wakeUp();
+    w.world.frame(kStep);
+    hits = w.rays();
+  }
+  state.counters["hits"] = hits;
+}
+
+void BM_StepAwakeAndRays_Bullet(benchmark::State& state) {
+  Bare& w = shared<Bare>();
+  int hits = 0;
+  for (auto _ : state) {
+    for (btRigidBody* rb : w.crates) rb->activate(true);
+    w.world.stepSimulation(kStep, 0, kStep);
+    hits = w.rays();
+  }
+  state.counters["hits"] = hits;
+}
+
+void BM_Rays_Morva(benchmark::State& state) {
+  Ours& w = shared<Ours>();
+  for (auto _ : state) benchmark::DoNotOptimize(w.rays());
+}
+
+void BM_Rays_Bullet(benchmark::State& state) {
+  Bare& w = shared<Bare>();
+  for (auto _ : state) benchmark::DoNotOptimize(w.rays());
+}
+
+void BM_StepAwake_Morva(benchmark::State& state) {
+  Ours& w = shared<Ours>();
+  for (auto _ : state) {
+    for (Rigidbody* rb : w.crates) rb->wakeUp();
+    w.world.frame(kStep);
+  }
+}
+
+void BM_StepAwake_Bullet(benchmark::State& state) {
+  Bare& w = shared<Bare>();
+  for (auto _ : state) {
+    for (btRigidBody* rb : w.crates) rb->activate(true);
+    w.world.stepSimulation(kStep, 0, kStep);
+  }
+}
+
+BENCHMARK(BM_StepRestAndRays_Morva)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepRestAndRays_Bullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepAwakeAndRays_Morva)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepAwakeAndRays_Bullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepAwake_Morva)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepAwake_Bullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Rays_Morva)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Rays_Bullet)->Unit(benchmark::kMicrosecond);
+
+// Prints ours / bare for every benchmark pair after the usual table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      bool spread = r.run_type == Run::RT_Aggregate &&
+                    (r.aggregate_name == "stddev" || r.aggregate_name == "cv");
+      if (!r.error_occurred && !spread) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void printRatios() const {
+    const std::string ours = "_Morva", bare = "_Bullet";
+    std::printf("\nours / bare Bullet (aim: at most 1.30)\n");
+    for (const auto& [name, time] : times_) {
+      auto at = name.find(ours);
+      if (at == std::string::npos) continue;
+      auto other = times_.find(name.substr(0, at) + bare + name.substr(at + ours.size()));
+      if (other == times_.end() || other->second <= 0) continue;
+      std::string label = name.substr(3, at - 3) + name.substr(at + ours.size());
+      std::printf("  %-40s %.2f\n", label.c_str(), time / other->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios();
+  benchmark::Shutdown();
+  return 0;
+}
