@@ -147,7 +147,11 @@ void FPSControllerNEW::applyGravityAndJump(Vec3& m, bool grounded, float dt) {
       }
     }
   }
-  m = (m + velocity + gravity) * dt;
+  // The steady pull of gravity keeps the body on floors, stairs and slopes; while a jump still
+  // carries it upward the pull is left out, or a jump of 8 against 9.81 would never leave the
+  // ground. Drops and the way down from a jump fall exactly as before.
+  bool rising = velocity.y > 0;
+  m = (m + velocity + (rising ? Vec3(0) : gravity)) * dt;
 }
 
 void FPSControllerNEW::afterMove(float dt) {

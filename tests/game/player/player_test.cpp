@@ -1,0 +1,428 @@
+// The stick, the movement step and the look, on a small block at the house's scale: a floor,
+// a 4.3 m ledge, the 2.76 m player capsule.
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/animation.h"
+#include "engine/anim/clip.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/colliders.h"
+#include "engine/ui/drag_pad.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/input.h"
+#include "engine/ui/layout.h"
+#include "game/enemy/enemy_ai_morva.h"
+#include "game/flow/player_caught.h"
+#include "game/flow/value_holders.h"
+#include "game/player/camera_follow.h"
+#include "game/player/footsteps.h"
+#include "game/player/fps_controller.h"
+#include "game/player/joystick.h"
+#include "tests/game/game_fixture.h"
+
+namespace morva::testing {
+namespace {
+using namespace morva::game;
+
+// A head-bob clip that does nothing visible; enough to see play, stop and speed.
+AnimationClip bobClip(const std::string& name) {
+  return AnimationClip(name, 1, WrapMode::Loop);
+}
+
+class PlayerTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    input()->setScreenSize({1280, 720});
+    floor = box("Golv", {0, -0.5f, 0}, {40, 1, 40}, "golv");
+    camera = world().create("Main Camera");
+    footsteps = camera->addComponent<Footsteps>();
+    headBob = camera->addComponent<Animation>();
+    for (const char* clip : {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"})
+      headBob->addClip(std::make_shared<const AnimationClip>(bobClip(clip)));
+    footsteps->headBob.reset(camera);
+    stickObject = world().create("MoveJoystick");
+    stickObject->addComponent<ScreenTexture>();
+    stick = stickObject->addComponent<Joystick>();
+    stick->gui.reset(stickObject->getComponent<ScreenTexture>());
+  }
+
+  Object* box(const std::string& name, Vec3 center, Vec3 size, const std::string& tag) {
+    Object* o = world().create(name);
+    o->setTag(tag);
+    o->transform().setPosition(center);
+    o->addComponent<BoxCollider>()->setSize(size);
+    return o;
+  }
+
+  // The player body standing at `feet`, with the controller the stick drives.
+  FPSControllerNEW& spawnPlayer(Vec3 feet, bool driveStickByHand = true) {
+    player = world().create("Player");
+    player->setTag("Player");
+    player->setLayer(10);
+    auto* cc = player->addComponent<CharacterController>();
+    cc->height = 2.76f;
+    cc->radius = 0.5f;
+    cc->center = {0, 1.38f, 0};
+    cc->stepOffset = 0.45f;
+    cc->slopeLimit = 40;
+    player->transform().setPosition(feet + Vec3(0, 0.05f, 0));
+    Object* feetMarker = world().create("checkGround", player);
+    feetMarker->transform().setLocalPosition({0, 0.1f, 0});
+    enemy = world().create("MorvaParent");
+    enemy->addComponent<EnemyAIMorva>();
+    player->addComponent<playerCaught>();
+    auto* fps = player->addComponent<FPSControllerNEW>();
+    fps->forwardSpeed = 5;
+    fps->backwardSpeed = 4;
+    fps->sidestepSpeed = 5;
+    fps->moveTouchPad.reset(stick);
+    fps->footstepScriptHolder.reset(camera);
+    fps->headBobAnimHolder.reset(camera);
+    fps->checkGround.reset(feetMarker);
+    fps->morva.reset(enemy);
+    fps->Player.reset(player);
+    // Tests that set the stick's output themselves keep its own update from overwriting it.
+    if (driveStickByHand) stick->setEnabled(false);
+    frames(5);  // settle on the floor
+    return *fps;
+  }
+
+  Input* input() { return world().service<Input>(); }
+
+  // Drops the player from `height` with the fall count armed and waits for the landing.
+  float dropFrom(FPSControllerNEW& fps, float height) {
+    player->transform().setPosition({0, height, 0});
+    fps.fallTimerStarted = true;
+    do frames(1);
+    while (!fps.PlayerIsGrounded);
+    frames(1);
+    return fps.timeInAir;
+  }
+  Vec3 feet() const { return player->transform().position(); }
+  float horizontalSpeedOver(float seconds) {
+    Vec3 before = feet();
+    runFor(seconds);
+    Vec3 d = feet() - before;
+    d.y = 0;
+    return glm::length(d) / seconds;
+  }
+
+  Object* floor = nullptr;
+  Object* camera = nullptr;
+  Object* stickObject = nullptr;
+  Object* player = nullptr;
+  Object* enemy = nullptr;
+  Footsteps* footsteps = nullptr;
+  Animation* headBob = nullptr;
+  Joystick* stick = nullptr;
+};
+
+// --- the stick
+
+TEST_F(PlayerTest, StickRestsNearTheLowerLeftCorner) {
+  frames(1);
+  Rect rest = stickObject->getComponent<ScreenTexture>()->rect();
+  EXPECT_FLOAT_EQ(rest.x, 0.09f * 1280);
+  EXPECT_FLOAT_EQ(rest.y, 0.13f * 720);
+  EXPECT_FLOAT_EQ(rest.width, 0.13f * 1280);
+  EXPECT_FLOAT_EQ(rest.height, 0.13f * 1280);
+}
+
+TEST_F(PlayerTest, StickDeflectionReachesPastOneForwardAndExactlyOneBackward) {
+  frames(1);
+  Vec2 centre = stickObject->getComponent<ScreenTexture>()->rect().center();
+  struct Case {
+    Vec2 drag;
+    float x, y;
+  } cases[] = {
+      {{0, 2000}, 0, 1.09f + 0.18f * 720 / 1280},
+      {{0, -2000}, 0, -1},
+      {{2000, 0}, 1.21f, 0},
+      {{-2000, 0}, -0.97f, 0},
+  };
+  int finger = 1;
+  for (auto c : cases) {
+    input()->fingerDown(finger, centre);
+    frames(1);
+    input()->fingerMove(finger, centre + c.drag);
+    frames(1);
+    EXPECT_NEAR(stick->position.x, c.x, 0.01f) << c.drag.x << "," << c.drag.y;
+    EXPECT_NEAR(stick->position.y, c.y, 0.01f) << c.drag.x << "," << c.drag.y;
+    input()->fingerUp(finger, centre + c.drag);
+    frames(1);
+    ++finger;
+  }
+}
+
+TEST_F(PlayerTest, LiftingTheFingerSnapsTheKnobBackAndStopsWalkingOnce) {
+  frames(1);
+  auto* knob = stickObject->getComponent<ScreenTexture>();
+  Rect rest = knob->rect();
+  input()->fingerDown(1, rest.center());
+  frames(1);
+  input()->fingerMove(1, rest.center() + Vec2(0, 60));
+  frames(1);
+  EXPECT_TRUE(headBob->isPlaying("HeadBobAnimation"));
+  EXPECT_GT(stick->position.y, 0.5f);
+  input()->fingerUp(1, rest.center() + Vec2(0, 60));
+  frames(1);
+  EXPECT_EQ(knob->rect(), rest);
+  EXPECT_EQ(stick->position, Vec2(0, 0));
+  EXPECT_EQ(stick->lastFingerId, -1);
+  EXPECT_FALSE(headBob->isPlaying("HeadBobAnimation"));
+  // Once: later frames without a finger do not stop the head bob again.
+  runFor(0.5);
+  headBob->play("HeadBobAnimation");
+  frames(3);
+  EXPECT_TRUE(headBob->isPlaying("HeadBobAnimation"));
+}
+
+TEST_F(PlayerTest, AFingerLatchedByOnePadIsReleasedByTheOthers) {
+  Object* otherObject = world().create("TurnJoystick");
+  auto* otherKnob = otherObject->addComponent<ScreenTexture>();
+  auto* other = otherObject->addComponent<Joystick>();
+  other->gui.reset(otherKnob);
+  frames(1);
+  // Both pads lay out on the same rest rect; move the second one to the right.
+  otherKnob->setRect({900, 100, 160, 160});
+  other->defaultRect = otherKnob->rect();
+  input()->fingerDown(7, {980, 180});
+  frames(1);
+  ASSERT_EQ(other->lastFingerId, 7);
+  input()->fingerMove(7, stickObject->getComponent<ScreenTexture>()->rect().center());
+  frames(1);
+  EXPECT_EQ(stick->lastFingerId, 7);
+  EXPECT_EQ(other->lastFingerId, -1);
+}
+
+TEST_F(PlayerTest, DeadZoneAndNormalize) {
+  stick->setEnabled(false);
+  struct Case {
+    bool normalize;
+    float in, out;
+  } cases[] = {{false, 0.1f, 0}, {false, 0.5f, 0.5f}, {true, 0.6f, 0.5f}, {true, -0.6f, -0.5f}};
+  for (auto c : cases) {
+    stick->normalize = c.normalize;
+    stick->deadZone = {0.2f, 0.2f};
+    // The dead zone applies to whatever the pad measured this frame (pad mode measures
+    // displacement; a finger 0.6 of the half-zone up reads 0.6).
+    stick->touchPad = true;
+    stick->touchZone = {0, 0, 200, 200};
+    stick->setEnabled(true);
+    input()->fingerDown(3, {100, 100});
+    frames(1);
+    input()->fingerMove(3, {100, 100 + 100 * c.in});
+    frames(1);
+    EXPECT_NEAR(stick->position.y, c.out, 1e-4f) << c.in;
+    input()->fingerUp(3, {100, 100 + 100 * c.in});
+    frames(1);
+  }
+}
+
+// --- the movement step
+
+TEST_F(PlayerTest, SpeedBandsOfTheStick) {
+  auto& fps = spawnPlayer({0, 0, 0});
+  struct Case {
+    Vec2 stick;
+    float speed;
+  } cases[] = {
+      {{0, 1.19f}, 1.19f * 5},  // full forward on 16:9
+      {{0, -1}, 4},             // full backward: exactly backwardSpeed
+      {{0, -0.3f}, 1},          // the band edge: a unit step
+      {{0.9f, 0.1f}, 0.9f * 5},
+      {{0, 0.5f}, 2.5f},
+  };
+  for (auto c : cases) {
+    player->transform().setPosition({0, 0.05f, 0});
+    stick->position = c.stick;
+    EXPECT_NEAR(horizontalSpeedOver(0.5f), c.speed, 0.1f) << c.stick.x << "," << c.stick.y;
+  }
+  EXPECT_TRUE(fps.PlayerIsGrounded);
+}
+
+TEST_F(PlayerTest, CentredStickDoesNotMoveNorChangeTheHeadBobSpeed) {
+  spawnPlayer({0, 0, 0});
+  stick->position = {0, 0.5f};
+  frames(2);
+  EXPECT_FLOAT_EQ(headBob->state("HeadBobAnimation")->speed(), 0.7f);
+  stick->position = {0, 0};
+  frames(5);
+  EXPECT_NEAR(horizontalSpeedOver(0.5f), 0, 1e-3f);
+  EXPECT_FLOAT_EQ(headBob->state("HeadBobAnimation")->speed(), 0.7f);
+  EXPECT_FALSE(footsteps->isWalking);
+}
+
+TEST_F(PlayerTest, DoubleTapOnTheStickJumpsWithUpwardSpeedEight) {
+  auto& fps = spawnPlayer({0, 0, 0});
+  float ground = feet().y;
+  stick->tapCount = 2;
+  frames(1);
+  EXPECT_FALSE(fps.canJump);
+  EXPECT_FLOAT_EQ(fps.velocity.y, 8);
+  EXPECT_NEAR(feet().y - ground, 8 * 0.02f, 0.01f);
+  EXPECT_FALSE(fps.PlayerIsGrounded);
+  // Up to about v²/2g, then down again; a second jump waits for the finger to lift.
+  float top = ground;
+  for (int i = 0; i < 200 && !fps.PlayerIsGrounded; ++i) {
+    frames(1);
+    top = std::max(top, feet().y);
+  }
+  EXPECT_NEAR(top - ground, 8 * 8 / (2 * 9.81f), 0.25f);
+  EXPECT_TRUE(fps.PlayerIsGrounded);
+}
+
+TEST_F(PlayerTest, OneTapDoesNotJump) {
+  auto& fps = spawnPlayer({0, 0, 0});
+  stick->tapCount = 1;
+  frames(5);
+  EXPECT_TRUE(fps.PlayerIsGrounded);
+  EXPECT_TRUE(fps.canJump);
+}
+
+TEST_F(PlayerTest, SurfaceUnderTheFeetPicksTheFootsteps) {
+  spawnPlayer({0, 0, 0});
+  floor->setTag("grus");
+  frames(1);
+  EXPECT_TRUE(footsteps->walkGrus);
+  floor->setTag("water");
+  frames(1);
+  EXPECT_TRUE(footsteps->walkWater);
+  EXPECT_FALSE(footsteps->walkGrus);
+  floor->setTag("Untagged");
+  frames(1);
+  EXPECT_TRUE(footsteps->walkWater);  // other tags leave the flags alone
+  floor->setTag("golv");
+  frames(1);
+  EXPECT_FALSE(footsteps->walkWater || footsteps->walkGrus);
+}
+
+TEST_F(PlayerTest, ALongFallKillsAndShortOnesAddUp) {
+  auto& fps = spawnPlayer({0, 0, 0});
+  auto* caught = world().find("MorvaParent")->getComponent<EnemyAIMorva>();
+  // With gravity both in the carried velocity and in every step, 3.3 m takes about 0.3 s.
+  float first = dropFrom(fps, 3.3f);
+  EXPECT_NEAR(first, 0.3f, 0.05f);
+  EXPECT_FALSE(caught->playerGetCaught);
+  EXPECT_FLOAT_EQ(fps.forwardSpeed, 5);
+  dropFrom(fps, 3.3f);
+  EXPECT_TRUE(caught->playerGetCaught);
+  EXPECT_TRUE(caught->playerFallDeath);
+  EXPECT_FLOAT_EQ(fps.timeInAir, 0);
+  EXPECT_FALSE(fps.fallTimerStarted);
+  EXPECT_FLOAT_EQ(fps.forwardSpeed + fps.backwardSpeed + fps.sidestepSpeed, 0);
+}
+
+TEST_F(PlayerTest, ASixTenthsOfASecondFallKillsAtOnce) {
+  auto& fps = spawnPlayer({0, 0, 0});
+  auto* caught = world().find("MorvaParent")->getComponent<EnemyAIMorva>();
+  fps.timeInAir = 0;
+  player->transform().setPosition({0, 7.7f, 0});
+  fps.fallTimerStarted = true;
+  float counted = 0;
+  while (!fps.PlayerIsGrounded || counted == 0) {
+    frames(1);
+    counted = std::max(counted, fps.timeInAir);
+  }
+  EXPECT_NEAR(counted, 0.6f, 0.05f);
+  EXPECT_TRUE(caught->playerFallDeath);
+  EXPECT_TRUE(player->getComponent<playerCaught>()->fallingDeadRunning);
+}
+
+TEST_F(PlayerTest, AirTimeIsOnlyCountedOnceArmed) {
+  auto& fps = spawnPlayer({0, 0, 0});
+  player->transform().setPosition({0, 8, 0});
+  do frames(1);
+  while (!fps.PlayerIsGrounded);
+  EXPECT_FLOAT_EQ(fps.timeInAir, 0);
+}
+
+// --- the look
+
+class LookTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    spawnPlayer({0, 0, 0});
+    head = world().create("CameraShakeAnim", player);
+    head->transform().setLocalPosition({0, 0.786f, 0});
+    Object* canvas = world().create("UI");
+    canvas->addComponent<Canvas>();
+    Object* padObject = world().create("LookPad", canvas);
+    auto* rect = padObject->addComponent<RectTransform>();
+    rect->anchorMin = {0.5f, 0, 0};
+    rect->anchorMax = {1, 1, 0};
+    rect->sizeDelta = {0, 0, 0};
+    padObject->addComponent<Image>()->color = {1, 1, 1, 0};
+    pad = padObject->addComponent<DragPad>();
+    saved = world().create("SavedValue");
+    sens = saved->addComponent<saveSensitivityData>();
+    look = camera->addComponent<CameraFollowExample>();
+    look->RotateJoystick.reset(pad);
+    look->player.reset(player);
+    look->playerHead.reset(head);
+    look->playerActive.reset(player);
+    look->senseHolder.reset(saved);
+    frames(2);
+  }
+
+  // Drags the look pad by `pixels` over `steps` frames.
+  void drag(Vec2 pixels, int steps = 10) {
+    Vec2 at{1000, 360};
+    input()->fingerDown(5, at);
+    frames(1);
+    for (int i = 0; i < steps; ++i) {
+      at += pixels / static_cast<float>(steps);
+      input()->fingerMove(5, at);
+      frames(1);
+    }
+    input()->fingerUp(5, at);
+    frames(1);
+  }
+  float yaw() const { return player->transform().eulerAngles().y; }
+
+  Object* head = nullptr;
+  Object* saved = nullptr;
+  DragPad* pad = nullptr;
+  saveSensitivityData* sens = nullptr;
+  CameraFollowExample* look = nullptr;
+};
+
+TEST_F(LookTest, DraggingYawsTheBodyBySensitivity) {
+  EXPECT_FLOAT_EQ(sens->sliderValue, 150);
+  float before = yaw();
+  drag({72, 0});  // 1 unit of a 10-unit-high screen of 720 px
+  // 750 degrees per unit and second, at 0.02 s a frame.
+  EXPECT_NEAR(std::fmod(yaw() - before + 360, 360), 750 * 1.0f * 0.02f, 0.5f);
+}
+
+TEST_F(LookTest, PitchStopsAtEightyDegrees) {
+  drag({0, 2000}, 40);
+  EXPECT_FLOAT_EQ(look->rotationx, 80);
+  drag({0, -6000}, 80);
+  EXPECT_FLOAT_EQ(look->rotationx, -80);
+  EXPECT_NEAR(head->transform().localEulerAngles().x, 80, 1e-3f);  // -(-80): looking up
+}
+
+TEST_F(LookTest, ZeroSensitivityFreezesTheLook) {
+  sens->sliderValue = 0;
+  frames(2);
+  float before = yaw();
+  drag({300, 300});
+  EXPECT_FLOAT_EQ(yaw(), before);
+  EXPECT_FLOAT_EQ(look->rotationx, 0);
+}
+
+TEST_F(LookTest, WithoutAnActivePlayerOnlyTheYawFollows) {
+  Object* marker = world().create("PlayerActive");
+  look->playerActive.reset(marker);
+  marker->setActive(false);
+  float before = yaw();
+  drag({100, 100});
+  EXPECT_NE(yaw(), before);
+  EXPECT_FLOAT_EQ(look->rotationx, 0);
+}
+
+}  // namespace
+}  // namespace morva::testing
