@@ -59,6 +59,11 @@ Object* Audio::playClipAtPoint(World& world, const ClipAsset& clip, const Vec3& 
   return emitter;
 }
 
+void Audio::preloadClips() const {
+  if (!backend_->needsSamples()) return;
+  for (const std::string& name : clips_.names()) clips_.pcm(name);
+}
+
 size_t Audio::playCount(const std::string& clip) const {
   return size_t(std::count_if(plays_.begin(), plays_.end(),
                               [&](const PlayRecord& r) { return r.clip == clip; }));

@@ -62,6 +62,9 @@ class Audio : public System, public Tracked {
   bool hasClip(const std::string& name) const { return clips_.has(name); }
   float clipLength(const std::string& name) const { return clips_.length(name); }
   const ClipLibrary& clips() const { return clips_; }
+  // Makes every clip's samples now (a few hundred milliseconds for the game's set) so the
+  // first hunt or door never waits on synthesis. Does nothing for a silent backend.
+  void preloadClips() const;
 
   const std::vector<PlayRecord>& plays() const { return plays_; }
   void clearPlays() { plays_.clear(); }
