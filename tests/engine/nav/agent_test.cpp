@@ -191,6 +191,57 @@ TEST_F(AgentInTestBlock, AgentOffTheMeshStaysPutAndSaysSo) {
   EXPECT_EQ(agent->transform().position(), Vec3(4, 0, -30));
 }
 
+// A body whose origin sits at its middle rides that far above the mesh, and the offset is not
+// mistaken for someone moving it.
+TEST_F(AgentInTestBlock, BaseOffsetKeepsTheBodyAboveTheFloorWhileItWalks) {
+  NavMeshAgent* agent = spawn(TestBlock::roomA() + Vec3(0, 1.38f, 0));
+  agent->baseOffset = 1.38f;
+  ASSERT_TRUE(agent->warp(TestBlock::roomA()));
+  EXPECT_NEAR(agent->transform().position().y, 1.38f, 0.1f);
+  ASSERT_TRUE(agent->setDestination(TestBlock::upstairs()));
+  float lowest = 100;
+  ASSERT_TRUE(runUntil(60, [&] {
+    lowest = std::min(lowest, agent->transform().position().y);
+    return agent->remainingDistance() < 0.05f && standing(*agent);
+  }));
+  EXPECT_GT(lowest, 1.2f);
+  EXPECT_NEAR(agent->transform().position().y, navtest::kStorey + 1.38f, 0.15f);
+}
+
+TEST_F(AgentInTestBlock, AgentOnAChildFollowsItsParentsMoves) {
+  Object* parent = world.create("MorvaParent");
+  Object* body = world.create("Morva", parent);
+  body->transform().setPosition(TestBlock::roomA());
+  auto* agent = body->addComponent<NavMeshAgent>();
+  ASSERT_TRUE(agent->setDestination(TestBlock::roomA() + Vec3(0, 0, 3)));
+  run(0.2f);
+  parent->transform().setPosition({8, 0, 0});  // carries the body into room B
+  world.frame(0.02f);
+  EXPECT_GT(agent->transform().position().x, 10.0f);
+  EXPECT_TRUE(agent->isOnNavMesh());
+  ASSERT_TRUE(runUntil(10, [&] { return agent->remainingDistance() < 0.05f && standing(*agent); }));
+  EXPECT_LT(glm::distance(agent->transform().position(), TestBlock::roomA() + Vec3(0, 0, 3)), 0.1f);
+}
+
+TEST_F(AgentInTestBlock, CopiesOfATemplateAgentWalkOnTheirOwn) {
+  registerNavComponents(world.registry());
+  Object* rat = world.createTemplate("Rat");
+  rat->addComponent<NavMeshAgent>()->speed = 4.5f;
+  Object* a = world.instantiate(*rat, TestBlock::roomA(), Quat(1, 0, 0, 0));
+  Object* b = world.instantiate(*rat, TestBlock::roomC(), Quat(1, 0, 0, 0));
+  auto* agentA = a->getComponent<NavMeshAgent>();
+  auto* agentB = b->getComponent<NavMeshAgent>();
+  ASSERT_TRUE(agentA && agentB);
+  EXPECT_TRUE(agentA->isOnNavMesh());
+  EXPECT_TRUE(agentB->isOnNavMesh());
+  EXPECT_FLOAT_EQ(agentB->speed, 4.5f);
+  ASSERT_TRUE(agentA->setDestination(TestBlock::roomB()));
+  run(1);
+  EXPECT_FALSE(standing(*agentA));
+  EXPECT_TRUE(standing(*agentB));
+  EXPECT_LT(glm::distance(b->transform().position(), TestBlock::roomC()), 0.1f);
+}
+
 TEST_F(AgentInTestBlock, ZeroTimeScaleFreezesAgents) {
   NavMeshAgent* agent = spawn(TestBlock::roomA());
   ASSERT_TRUE(agent->setDestination(TestBlock::roomB()));
