@@ -1,7 +1,6 @@
 #include "engine/ui/draw_list.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "engine/core/world.h"
 #include "engine/ui/controls.h"
@@ -47,16 +46,14 @@ class Builder {
   Builder(UiDrawList& out, const Font* font) : out_(out), font_(font) {}
 
   void element(const UiElement& e) {
-    for (const auto& c : e.object->components()) {
-      if (!c->enabled()) continue;
-      if (auto* st = dynamic_cast<const ScreenTexture*>(c.get())) screenTexture(*st);
-      if (auto* img = dynamic_cast<const Image*>(c.get())) image(*img, e);
-      if (auto* txt = dynamic_cast<const Text*>(c.get()))
-        text(txt->text, txt->fontSize * e.pixelsPerUnit, txt->alignment, e.rect,
-             withAlpha(txt->color, txt->color.a * txt->crossFadeValue()));
-      if (auto* dd = dynamic_cast<const Dropdown*>(c.get()); dd && dd->isOpen())
-        openLists_.push_back({dd, e});
-    }
+    const UiParts& p = e.parts;
+    if (p.screen) screenTexture(*p.screen);
+    if (!e.inCanvas) return;
+    if (p.image) image(*p.image, p.control, e);
+    if (p.text)
+      text(p.text->text, static_cast<float>(p.text->fontSize) * e.pixelsPerUnit, p.text->alignment,
+           e.rect, withAlpha(p.text->color, p.text->color.a * p.text->crossFadeValue()));
+    if (p.dropdown && p.dropdown->isOpen()) openLists_.push_back({p.dropdown, e});
   }
 
   // Open option lists lie over everything else.
@@ -86,9 +83,9 @@ class Builder {
     push(UiQuad{r.min(), r.max(), c, st.sprite.name});
   }
 
-  void image(const Image& img, const UiElement& e) {
+  void image(const Image& img, const UiControl* control, const UiElement& e) {
     Color c = img.color;
-    if (const auto* ctl = img.object().getComponent<UiControl>()) c = times(c, ctl->tint());
+    if (control) c = times(c, control->tint());
     c.a *= img.crossFadeValue();
     UiQuad q{e.rect.min(), e.rect.max(), c, img.sprite.name};
     if (img.fillAmount <= 0) return;
@@ -100,8 +97,12 @@ class Builder {
             Color color) {
     if (!font_ || s.empty() || pixelHeight <= 0 || color.a <= 0) return;
     std::vector<std::string> lines;
-    std::stringstream in(s);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (size_t start = 0;;) {
+      size_t end = s.find('\n', start);
+      lines.push_back(s.substr(start, end == std::string::npos ? std::string::npos : end - start));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
     float block = pixelHeight * static_cast<float>(lines.size());
     float top = rect.y + rect.height;
     if (alignment.rfind("Middle", 0) == 0) top = rect.y + (rect.height + block) * 0.5f;
@@ -152,6 +153,7 @@ UiDrawList buildUiDrawList(World& world, Vec2 screenSize) {
   Builder builder(list, ui ? ui->font() : nullptr);
   std::vector<UiElement> elements;
   collectUiElements(world, screenSize, elements);
+  list.quads.reserve(elements.size() * 2);
   for (const UiElement& e : elements) builder.element(e);
   builder.finish();
   return list;

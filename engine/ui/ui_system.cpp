@@ -11,14 +11,9 @@ namespace morva {
 
 namespace {
 
-bool takesTouches(const Object& o) {
-  for (const auto& c : o.components()) {
-    if (!c->enabled()) continue;
-    if (auto* img = dynamic_cast<const Image*>(c.get()); img && img->raycastTarget) return true;
-    if (auto* txt = dynamic_cast<const Text*>(c.get()); txt && txt->raycastTarget) return true;
-    if (dynamic_cast<const UiControl*>(c.get()) && o.getComponent<RectTransform>()) return true;
-  }
-  return false;
+bool takesTouches(const UiParts& p) {
+  return (p.image && p.image->raycastTarget) || (p.text && p.text->raycastTarget) ||
+         (p.control && p.rect);
 }
 
 UiControl* controlAbove(Object* o) {
@@ -45,7 +40,7 @@ UiHit UiSystem::raycast(World& world, Vec2 position, Vec2 screenSize) const {
   std::vector<UiElement> elements;
   collectUiElements(world, screenSize, elements);
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-    if (!it->inCanvas || !it->rect.contains(position) || !takesTouches(*it->object)) continue;
+    if (!it->inCanvas || !it->rect.contains(position) || !takesTouches(it->parts)) continue;
     UiHit hit;
     hit.object = it->object;
     hit.control = controlAbove(it->object);

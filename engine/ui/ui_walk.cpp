@@ -1,8 +1,10 @@
 #include "engine/ui/ui_walk.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/world.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
 
@@ -10,28 +12,80 @@ namespace morva {
 
 namespace {
 
-Rect ownRect(const Object& o, const Rect& parent, float ppu) {
-  if (const auto* st = o.getComponent<ScreenTexture>()) return st->rect();
-  if (const auto* rt = o.getComponent<RectTransform>()) return rt->layoutIn(parent, ppu);
+template <class T>
+void keepFirst(T*& slot, Component* c) {
+  if (!slot) slot = static_cast<T*>(c);
+}
+
+void classify(Component* c, UiParts& p) {
+  const char* n = c->typeName();
+  switch (n[0]) {
+    case 'C':
+      if (!std::strcmp(n, "Canvas")) keepFirst(p.canvas, c);
+      return;
+    case 'R':
+      if (!std::strcmp(n, "RectTransform")) keepFirst(p.rect, c);
+      return;
+    case 'S':
+      if (!std::strcmp(n, "ScreenTexture")) keepFirst(p.screen, c);
+      return;
+    case 'I':
+      if (!std::strcmp(n, "Image")) keepFirst(p.image, c);
+      return;
+    case 'T':
+      if (!std::strcmp(n, "Text")) keepFirst(p.text, c);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+UiParts uiPartsOf(const Object& o) {
+  UiParts p;
+  for (const auto& c : o.components())
+    if (c->enabled()) classify(c.get(), p);
+  // Controls may be subclassed by whoever needs a new one, so they are found by casting; only
+  // objects that are UI at all pay for it.
+  if (!p.rect && !p.image && !p.screen) return p;
+  for (const auto& c : o.components()) {
+    auto* ctl = c->enabled() ? dynamic_cast<UiControl*>(c.get()) : nullptr;
+    if (!ctl) continue;
+    p.control = ctl;
+    p.dropdown = dynamic_cast<Dropdown*>(ctl);
+    break;
+  }
+  return p;
+}
+
+namespace {
+
+Rect ownRect(const UiParts& p, const Rect& parent, float ppu) {
+  if (p.screen) return p.screen->rect();
+  if (p.rect) return p.rect->layoutIn(parent, ppu);
   return parent;
 }
 
 void walkCanvasTree(Object& o, const Rect& parent, float ppu, bool root,
                     std::vector<UiElement>& out) {
   if (!o.activeInHierarchy()) return;
-  Rect r = parent;  // the canvas itself always covers the screen
-  if (!root) r = ownRect(o, parent, ppu);
-  out.push_back({&o, r, ppu, true});
+  UiParts parts = uiPartsOf(o);
+  Rect r = root ? parent : ownRect(parts, parent, ppu);  // the canvas always covers the screen
+  out.push_back({&o, r, ppu, true, parts});
   for (Object* child : o.children()) walkCanvasTree(*child, r, ppu, false, out);
 }
 
 void walkOutside(Object& o, std::vector<Canvas*>& canvases, std::vector<UiElement>& out) {
   if (!o.activeInHierarchy()) return;
-  if (auto* c = o.getComponent<Canvas>()) {
-    canvases.push_back(c);
+  UiParts parts;
+  for (const auto& c : o.components())
+    if (c->enabled()) classify(c.get(), parts);
+  if (parts.canvas) {
+    canvases.push_back(parts.canvas);
     return;
   }
-  if (const auto* st = o.getComponent<ScreenTexture>()) out.push_back({&o, st->rect(), 1, false});
+  if (parts.screen) out.push_back({&o, parts.screen->rect(), 1, false, parts});
   for (Object* child : o.children()) walkOutside(*child, canvases, out);
 }
 
@@ -44,10 +98,8 @@ void collectUiElements(World& world, Vec2 screenSize, std::vector<UiElement>& ou
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   Rect screen{0, 0, screenSize.x, screenSize.y};
-  for (Canvas* c : canvases) {
-    if (!c->enabled()) continue;
+  for (Canvas* c : canvases)
     walkCanvasTree(c->object(), screen, c->scaleFactor(screenSize), true, out);
-  }
 }
 
 }  // namespace morva
