@@ -107,9 +107,9 @@ Envelope readEnvelope(const Json& j, const std::string& where) {
   return e;
 }
 
-FilterSpec readFilter(const Json& j, const std::string& where) {
+FilterSettings readFilter(const Json& j, const std::string& where) {
   Reader r(j, where);
-  FilterSpec f;
+  FilterSettings f;
   f.type = r.choice<FilterType>("type", f.type,
                                 {{"lowpass", FilterType::LowPass},
                                  {"highpass", FilterType::HighPass},

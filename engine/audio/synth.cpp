@@ -147,10 +147,10 @@ void renderInstance(const Layer& layer, const Instance& in, float sweepScale, fl
     float u = in.length > 0 ? t / in.length : 0;
     if (i % 32 == 0)
       for (size_t f = 0; f < filters.size(); ++f) {
-        const FilterSpec& spec = layer.filters[f];
-        float to = spec.cutoffTo > 0 ? spec.cutoffTo : spec.cutoff;
-        filters[f].set(spec.type, pitch * spec.cutoff * std::pow(to / spec.cutoff, u), spec.q,
-                       rate);
+        const FilterSettings& wanted = layer.filters[f];
+        float to = wanted.cutoffTo > 0 ? wanted.cutoffTo : wanted.cutoff;
+        filters[f].set(wanted.type, pitch * wanted.cutoff * std::pow(to / wanted.cutoff, u),
+                       wanted.q, rate);
       }
     float sample;
     switch (layer.wave) {

@@ -23,7 +23,7 @@ struct Envelope {
   float release = 0.01f;  ///< seconds to silence at the end of the note [Limit: >= 0]
 };
 
-struct FilterSpec {
+struct FilterSettings {
   FilterType type = FilterType::LowPass;
   float cutoff = 1000;  ///< Hz at the start of the note [Limit: > 0]
   float cutoffTo = 0;   ///< Hz at its end; 0 keeps `cutoff`
@@ -59,7 +59,7 @@ struct Layer {
   float length = -1;  ///< seconds; negative runs to the end of the clip
   float gain = 1;
   Envelope envelope;
-  std::vector<FilterSpec> filters;
+  std::vector<FilterSettings> filters;
   Modulation vibrato;
   Modulation tremolo;
   std::vector<Note> notes;  ///< empty: one note at `frequency` over the layer's length
