@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/nav/navmesh_build.h"
@@ -497,6 +498,7 @@ bool Navigation::planPath(AgentSlot& slot) {
   if (!slot.ref || !endRef) {
     slot.hasDestination = false;
     resetAgentPath(agent);
+    logPlan(slot, false);
     return false;
   }
   const dtNavMeshQuery& query = *impl_->query;
@@ -507,6 +509,7 @@ bool Navigation::planPath(AgentSlot& slot) {
   if (dtStatusFailed(status) || count == 0) {
     slot.hasDestination = false;
     resetAgentPath(agent);
+    logPlan(slot, false);
     return false;
   }
   agent.destination_ = end;
@@ -518,7 +521,23 @@ bool Navigation::planPath(AgentSlot& slot) {
   agent.hasPath_ = true;
   agent.pathStatus_ = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
   refreshCorners(slot);
+  logPlan(slot, true);
   return true;
+}
+
+void Navigation::logPlan(const AgentSlot& slot, bool planned) const {
+  if (!logPaths || !log_) return;
+  const NavMeshAgent& agent = *slot.agent;
+  char line[200];
+  const Vec3& to = slot.requested;
+  if (!planned) {
+    std::snprintf(line, sizeof line, "no path to (%.2f, %.2f, %.2f)", to.x, to.y, to.z);
+  } else {
+    std::snprintf(line, sizeof line, "path to (%.2f, %.2f, %.2f): %s, %zu corners, %.2f m", to.x,
+                  to.y, to.z, agent.pathStatus_ == NavPathStatus::Complete ? "complete" : "partial",
+                  agent.corners_.size(), agent.remainingDistance_);
+  }
+  log_->info("navigation: " + agent.object().path() + " " + line);
 }
 
 bool Navigation::setAgentDestination(NavMeshAgent& agent, const Vec3& target) {

@@ -55,6 +55,8 @@ class Navigation : public System {
   void updateCarving();
   // The mesh as a triangle list, three points each, for the debug view.
   std::vector<Vec3> debugTriangles() const;
+  // Debug switch: every path an agent plans is written to the log (who, where to, how it ends).
+  bool logPaths = false;
 
   // System hooks.
   void navigate(World& world) override;
@@ -78,6 +80,7 @@ class Navigation : public System {
   AgentSlot* slotOf(const NavMeshAgent& agent);
   void placeAgent(AgentSlot& slot, const Vec3& position);
   bool planPath(AgentSlot& slot);
+  void logPlan(const AgentSlot& slot, bool planned) const;
   void stepAgent(AgentSlot& slot, float dt);
   void followExternalMove(AgentSlot& slot);
   void refreshCorners(AgentSlot& slot);

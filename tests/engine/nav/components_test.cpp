@@ -106,3 +106,33 @@ TEST(NavComponents, OversizedAgentIsReported) {
 
 }  // namespace
 }  // namespace morva
+
+namespace morva {
+namespace {
+
+TEST(NavDebug, LogPathsWritesEachPlanWithTheAgentsName) {
+  World world;
+  std::vector<std::string> lines;
+  world.log().setSink([&](Log::Level, const std::string& l) { lines.push_back(l); });
+  Navigation nav;
+  world.addSystem(&nav);
+  world.provide<Navigation>(&nav);
+  navtest::addToWorld(world, navtest::TestBlock::boxes());
+  ASSERT_TRUE(nav.build(world));
+  Object* o = world.create("MorvaParent");
+  o->transform().setPosition(navtest::TestBlock::roomA());
+  auto* agent = o->addComponent<NavMeshAgent>();
+  ASSERT_TRUE(agent->setDestination(navtest::TestBlock::roomB()));
+  EXPECT_TRUE(lines.empty()) << "quiet unless asked";
+
+  nav.logPaths = true;
+  ASSERT_TRUE(agent->setDestination(navtest::TestBlock::roomC()));
+  EXPECT_FALSE(agent->setDestination({4, 0, -30}));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("MorvaParent"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("complete"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("no path"), std::string::npos) << lines[1];
+}
+
+}  // namespace
+}  // namespace morva
