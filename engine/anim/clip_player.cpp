@@ -296,18 +296,27 @@ void ClipPlayer::applyPose() {
     // clip in from rest starts where the object stands.
     float rest = std::max(0.0f, 1 - a.weight);
     float total = std::max(a.weight, 1.0f);
+    // A pose that did not change is not written, so a held clip does not count as moving the
+    // object for the caches that watch transform versions.
     switch (a.property) {
-      case AnimatedProperty::LocalPosition:
-        t.setLocalPosition((a.vector + t.localPosition() * rest) / total);
+      case AnimatedProperty::LocalPosition: {
+        Vec3 p = (a.vector + t.localPosition() * rest) / total;
+        if (p != t.localPosition()) t.setLocalPosition(p);
         break;
-      case AnimatedProperty::LocalScale:
-        t.setLocalScale((a.vector + t.localScale() * rest) / total);
+      }
+      case AnimatedProperty::LocalScale: {
+        Vec3 s = (a.vector + t.localScale() * rest) / total;
+        if (s != t.localScale()) t.setLocalScale(s);
         break;
+      }
       case AnimatedProperty::LocalRotation: {
         Quat current = t.localRotation();
         if (glm::dot(a.rotation, current) < 0) current = -current;
         Quat blended = a.rotation + current * rest;
-        if (glm::dot(blended, blended) > 1e-12f) t.setLocalRotation(glm::normalize(blended));
+        if (glm::dot(blended, blended) <= 1e-12f) break;
+        blended = glm::normalize(blended);
+        Quat now = t.localRotation();
+        if (blended != now && -blended != now) t.setLocalRotation(blended);
         break;
       }
     }

@@ -228,6 +228,16 @@ TEST_F(Playback, ChildrenAreAnimatedByPathAndAMissingOneIsReported) {
   EXPECT_FLOAT_EQ(door->object().transform().localScale().x, 1);
 }
 
+TEST_F(Playback, AHeldPoseDoesNotCountAsMoving) {
+  door->state("Slide")->setWrap(WrapMode::Clamp);
+  door->play("Slide");
+  run(1.1f);
+  auto version = door->object().transform().version();
+  run(0.5f);
+  EXPECT_TRUE(door->isPlaying());
+  EXPECT_EQ(door->object().transform().version(), version);
+}
+
 TEST_F(Playback, ScaledTimeDrivesPlaybackAndTimeScaleZeroHoldsIt) {
   door->play("Slide");
   world.setTimeScale(0.5f);
