@@ -22,7 +22,9 @@ using namespace morva;
 void synthesizeGameClip(benchmark::State& state, const std::string& name) {
   ClipLibrary clips = ClipLibrary::loadGameClips();
   for (auto _ : state) {
+    state.PauseTiming();  // a fresh library each time, so the samples are really made
     ClipLibrary fresh = ClipLibrary::loadGameClips();
+    state.ResumeTiming();
     benchmark::DoNotOptimize(fresh.pcm(name));
   }
   state.counters["clip_s"] = clips.length(name);
