@@ -5,6 +5,9 @@
 //   - the 1,000 ray casts alone.
 // After the table it prints ours / bare for each pair.
 //
+// Our step is timed as the physics system's own step (what World::frame calls once per fixed
+// step), so the figures leave out the behaviour callbacks of the runtime.
+//
 //   ninja -C build bench_physics && ./build/bench/bench_physics
 
 #include <benchmark/benchmark.h>
@@ -168,7 +171,7 @@ void BM_StepRestAndRays_Morva(benchmark::State& state) {
   Ours& w = shared<Ours>();
   int hits = 0;
   for (auto _ : state) {
-    w.world.frame(kStep);
+    w.physics.physicsStep(w.world, kStep);
     hits = w.rays();
   }
   state.counters["hits"] = hits;
@@ -189,7 +192,7 @@ void BM_StepAwakeAndRays_Morva(benchmark::State& state) {
   int hits = 0;
   for (auto _ : state) {
     for (Rigidbody* rb : w.crates) rb->wakeUp();
-    w.world.frame(kStep);
+    w.physics.physicsStep(w.world, kStep);
     hits = w.rays();
   }
   state.counters["hits"] = hits;
@@ -220,7 +223,7 @@ void BM_StepAwake_Morva(benchmark::State& state) {
   Ours& w = shared<Ours>();
   for (auto _ : state) {
     for (Rigidbody* rb : w.crates) rb->wakeUp();
-    w.world.frame(kStep);
+    w.physics.physicsStep(w.world, kStep);
   }
 }
 

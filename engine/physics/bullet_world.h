@@ -90,6 +90,11 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btOverlapFilterCallback> filter;
 
   std::unordered_map<const Object*, std::unique_ptr<Entry>> entries;
+  // Flat lists for the per-step loops, remade when an entry is built or dropped: every entry,
+  // and those whose body moves under its own mass.
+  std::vector<Entry*> all;
+  std::vector<Entry*> dynamic;
+  bool listsStale = true;
   std::vector<Ref<Object>> dirtyObjects;
   bool scanned = false;
 

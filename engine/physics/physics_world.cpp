@@ -259,7 +259,14 @@ std::unique_ptr<Part> makeBodyPart(PhysicsWorld::Impl& impl, Entry& e, Rigidbody
   auto part = std::make_unique<Part>();
   part->entry = &e;
   part->kind = PartKind::Body;
-  if (solids.empty()) {
+  bool centred = solids.size() == 1 && glm::length(solids.front()->center) == 0.0f;
+  std::unique_ptr<btCollisionShape> single =
+      centred ? buildShape(*solids.front(), scale, true, part->meshes, log) : nullptr;
+  if (single) {
+    // One collider at the origin needs no compound around it; contacts with it are cheaper.
+    part->shape = std::move(single);
+    part->colliders.emplace_back(solids.front());
+  } else if (solids.empty()) {
     part->shape = std::make_unique<btEmptyShape>();
   } else {
     auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(solids.size()));
@@ -506,6 +513,7 @@ void PhysicsWorld::flush() {
       e->dirty = false;
       build(impl, *e, world_.log());
     }
+    impl.listsStale = true;
     // Objects that went away (destroyed, or with nothing physical left).
     for (auto it = impl.entries.begin(); it != impl.entries.end();) {
       Entry& e = *it->second;
@@ -518,6 +526,17 @@ void PhysicsWorld::flush() {
     }
   }
   if (impl.jointsDirty) rebuildJoints(impl, world_);
+  if (impl.listsStale) {
+    impl.listsStale = false;
+    impl.all.clear();
+    impl.dynamic.clear();
+    for (auto& [key, entry] : impl.entries) {
+      if (entry->parts.empty()) continue;
+      impl.all.push_back(entry.get());
+      if (entry->body && !entry->body->body()->isKinematicObject())
+        impl.dynamic.push_back(entry.get());
+    }
+  }
 }
 
 void PhysicsWorld::sceneLoaded(World&) {
@@ -527,11 +546,12 @@ void PhysicsWorld::sceneLoaded(World&) {
 namespace {
 
 // Objects moved by behaviours, animation or a parent since the last step.
+// Runs right after a flush: every listed entry is clean, so its object is alive (a destroyed
+// object's components mark it dirty before it goes).
 void followTransforms(PhysicsWorld::Impl& impl) {
-  for (auto& [key, entry] : impl.entries) {
+  for (Entry* entry : impl.all) {
     Entry& e = *entry;
-    Object* o = e.object.get();
-    if (!o || e.parts.empty()) continue;
+    const Object* o = e.key;
     unsigned long long v = o->transform().version();
     if (v == e.version) continue;
     e.version = v;
@@ -555,11 +575,10 @@ void followTransforms(PhysicsWorld::Impl& impl) {
 }
 
 void writeBackBodies(PhysicsWorld::Impl& impl) {
-  for (auto& [key, entry] : impl.entries) {
+  for (Entry* entry : impl.dynamic) {
     Entry& e = *entry;
-    if (!e.body) continue;
     btRigidBody* rb = e.body->body();
-    if (rb->isKinematicObject() || !rb->isActive()) continue;
+    if (!rb->isActive()) continue;
     Object* o = e.object.get();
     if (!o) continue;
     const btTransform& t = rb->getWorldTransform();
