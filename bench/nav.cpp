@@ -1,6 +1,7 @@
 // Navigation cost, ours against the same work done by bare Recast/Detour calls:
 //   - building the tiled navmesh of the two-floor test block and of a synthetic 40 × 40 m,
 //     three-floor, 60-room house (voxelise every tile, build its layers, build its polygons);
+//   - a door of the house opening and closing (carve, rebuild the touched tiles, uncarve);
 //   - one navigation step of 20 agents walking across the house (steer, move along the
 //     corridor, find the next corners, turn and place the body).
 // After the table it prints ours / bare for each pair.
@@ -238,6 +239,50 @@ BENCHMARK(BM_Build_TestBlock_Morva)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Build_TestBlock_Detour)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Build_House_Morva)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Build_House_Detour)->Unit(benchmark::kMillisecond);
+
+// --- a door of the house opening and closing: carve, rebuild its tiles, uncarve, rebuild
+
+const Vec3 kDoor{8, 1.6f, 5};  // the gap between the first two ground-floor rooms
+
+void BM_DoorCarveCycle_Morva(benchmark::State& state) {
+  World world;
+  world.log().setSink([](Log::Level, const std::string&) {});
+  Navigation nav;
+  world.provide<Navigation>(&nav);
+  navtest::addToWorld(world, SyntheticHouse::boxes());
+  nav.build(world);
+  Object* o = world.create("Innerdoor");
+  o->transform().setPosition(kDoor);
+  auto* door = o->addComponent<NavMeshObstacle>();
+  door->size = {0.3f, navtest::kDoorHeight, navtest::kDoorWidth};
+  for (auto _ : state) {
+    door->setCarving(true);
+    nav.updateCarving();
+    door->setCarving(false);
+    nav.updateCarving();
+  }
+}
+
+void BM_DoorCarveCycle_Detour(benchmark::State& state) {
+  NavConfig c;
+  auto mesh = bareBuild(navtest::toGeometry(SyntheticHouse::boxes()), c);
+  const float half[3] = {0.15f + c.agentRadius, navtest::kDoorHeight / 2 + c.maxClimb,
+                         navtest::kDoorWidth / 2 + c.agentRadius};
+  auto settle = [&] {
+    bool upToDate = false;
+    while (!upToDate) mesh->cache->update(0, mesh->mesh, &upToDate);
+  };
+  for (auto _ : state) {
+    dtObstacleRef ref = 0;
+    mesh->cache->addBoxObstacle(&kDoor.x, half, 0, &ref);
+    settle();
+    mesh->cache->removeObstacle(ref);
+    settle();
+  }
+}
+
+BENCHMARK(BM_DoorCarveCycle_Morva)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DoorCarveCycle_Detour)->Unit(benchmark::kMicrosecond);
 
 // --- 20 agents, one step
 
