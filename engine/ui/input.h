@@ -54,6 +54,13 @@ class Input : public System {
   Vec3 acceleration() const { return acceleration_; }
   void setAcceleration(Vec3 a) { acceleration_ = a; }
 
+  // Window systems count pixels from the top-left corner; touches count from the lower-left.
+  Vec2 fromTopLeftPixels(Vec2 p) const { return {p.x, screenSize_.y - p.y}; }
+  // Touch screens report 0..1 across the window from the top-left corner.
+  Vec2 fromNormalizedTopLeft(Vec2 n) const {
+    return {n.x * screenSize_.x, (1 - n.y) * screenSize_.y};
+  }
+
   // --- injection: backends and scripts, any time between frames
   void fingerDown(int fingerId, Vec2 position);
   void fingerMove(int fingerId, Vec2 position);

@@ -185,3 +185,17 @@ TEST_F(InputTest, TheMouseButtonIsAFinger) {
 
 }  // namespace
 }  // namespace morva
+
+namespace morva {
+namespace {
+
+TEST(InputCoordinatesTest, WindowAndTouchScreenPositionsAreTurnedToLowerLeftPixels) {
+  Input in;
+  in.setScreenSize({1280, 720});
+  EXPECT_EQ(in.fromTopLeftPixels({10, 20}), Vec2(10, 700));
+  EXPECT_EQ(in.fromNormalizedTopLeft({0.5f, 0.25f}), Vec2(640, 540));
+  EXPECT_EQ(in.fromNormalizedTopLeft({0, 1}), Vec2(0, 0));
+}
+
+}  // namespace
+}  // namespace morva
