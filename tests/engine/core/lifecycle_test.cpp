@@ -179,6 +179,7 @@ TEST_F(LifecycleTest, ObjectsBuiltTogetherFindEachOtherWhenTheyStart) {
     seeker = world.create("Camera")->addComponent<Seeker>();
     world.create("Player");
   }
+  EXPECT_TRUE(seeker->foundInAwake);
   world.frame(0.02f);
   EXPECT_TRUE(seeker->foundInStart);
 }
