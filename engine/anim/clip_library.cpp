@@ -195,6 +195,14 @@ const Json& clipList(const Json& document) {
   return array(member(document, "clips", "top level"), "clips");
 }
 
+std::vector<AnimationClip> readClips(const Json& document) {
+  const Json& list = clipList(document);
+  std::vector<AnimationClip> parsed;
+  for (size_t i = 0; i < list.size(); ++i)
+    parsed.push_back(readClip(list[i], "clips[" + std::to_string(i) + "]"));
+  return parsed;
+}
+
 std::string lineAndColumn(const std::string& text, size_t byte) {
   size_t line = 1, column = 1;
   for (size_t i = 0; i < byte && i < text.size(); ++i) {
@@ -206,6 +214,16 @@ std::string lineAndColumn(const std::string& text, size_t byte) {
     }
   }
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// "line 2, column 16: malformed JSON: syntax error while parsing object key - ...".
+std::string syntaxError(const std::string& content, const Json::parse_error& e) {
+  std::string what = e.what();
+  // nlohmann's text is "[json.exception...] parse error at line L, column C: REASON".
+  size_t column = what.find("column");
+  size_t cut = what.find(": ", column == std::string::npos ? 0 : column);
+  std::string reason = cut == std::string::npos ? what : what.substr(cut + 2);
+  return lineAndColumn(content, e.byte > 0 ? e.byte - 1 : 0) + ": malformed JSON: " + reason;
 }
 
 }  // namespace
@@ -234,44 +252,38 @@ ClipLoadReport AnimationClipLibrary::loadText(const std::string& content,
   try {
     document = Json::parse(content);
   } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    // nlohmann's own text ends with the reason after the last ": ".
-    size_t cut = what.rfind(": ");
-    std::string reason = cut == std::string::npos ? what : what.substr(cut + 2);
-    report.errors.push_back(source + ": " + lineAndColumn(content, e.byte > 0 ? e.byte - 1 : 0) +
-                            ": malformed JSON: " + reason);
+    report.errors.push_back(source + ": " + syntaxError(content, e));
     return report;
   }
-
   std::vector<AnimationClip> parsed;
   try {
-    const Json& list = clipList(document);
-    for (size_t i = 0; i < list.size(); ++i) {
-      std::string place = (document.is_array() ? "" : "clips") + ("[" + std::to_string(i) + "]");
-      parsed.push_back(readClip(list[i], place));
-    }
-    for (size_t i = 0; i < parsed.size(); ++i) {
-      const std::string& name = parsed[i].name();
-      for (size_t j = 0; j < i; ++j)
-        if (parsed[j].name() == name)
-          fail("clips[" + std::to_string(i) + "]", "clip \"" + name + "\" is defined twice");
-      auto it = clips_.find(name);
-      if (it != clips_.end() && it->second.source != source)
-        fail("clips[" + std::to_string(i) + "]",
-             "clip \"" + name + "\" is already defined by " +
-                 (it->second.source.empty() ? std::string("the game's code") : it->second.source));
-    }
+    parsed = readClips(document);
+    checkNames(parsed, source);
   } catch (const FormatError& e) {
     report.errors.push_back(source + ": " + e.what());
     return report;
   }
-
   for (auto& clip : parsed) {
     std::string name = clip.name();
     clips_[name] = Entry{std::make_shared<const AnimationClip>(std::move(clip)), source};
     ++report.clipsLoaded;
   }
   return report;
+}
+
+void AnimationClipLibrary::checkNames(const std::vector<AnimationClip>& parsed,
+                                      const std::string& source) const {
+  for (size_t i = 0; i < parsed.size(); ++i) {
+    const std::string& name = parsed[i].name();
+    std::string place = "clips[" + std::to_string(i) + "]";
+    for (size_t j = 0; j < i; ++j)
+      if (parsed[j].name() == name) fail(place, "clip \"" + name + "\" is defined twice");
+    auto it = clips_.find(name);
+    if (it != clips_.end() && it->second.source != source)
+      fail(place,
+           "clip \"" + name + "\" is already defined by " +
+               (it->second.source.empty() ? std::string("the game's code") : it->second.source));
+  }
 }
 
 ClipLoadReport AnimationClipLibrary::loadFile(const std::string& path) {

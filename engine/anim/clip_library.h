@@ -50,6 +50,9 @@ class AnimationClipLibrary {
   ClipLoadReport loadDirectory(const std::string& directory);
 
  private:
+  // A clip may come from one file only; reloading that file replaces it.
+  void checkNames(const std::vector<AnimationClip>& parsed, const std::string& source) const;
+
   struct Entry {
     std::shared_ptr<const AnimationClip> clip;
     std::string source;  // empty for clips made in code

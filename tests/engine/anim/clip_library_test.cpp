@@ -92,6 +92,8 @@ TEST_P(ClipLibraryErrors, NameTheFileAndThePlace) {
 
 const BadClip kBadClips[] = {
     {"syntax", "{\"clips\": [\n  {\"name\": \"A\",, }\n]}", "line 2, column"},
+    {"bad literal", "{\"clips\": [tru]}",
+     "line 1, column 15: malformed JSON: syntax error while parsing value - invalid literal"},
     {"top level", "42", "top level: expected {\"clips\": [...]}"},
     {"unknown top member", R"({"clip": []})", "top level: unknown member \"clip\""},
     {"clip not object", R"({"clips": [3]})", "clips[0]: expected an object, found a number"},
