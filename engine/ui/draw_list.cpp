@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/input.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_walk.h"
@@ -54,6 +55,18 @@ class Builder {
       text(p.text->text, static_cast<float>(p.text->fontSize) * e.pixelsPerUnit, p.text->alignment,
            e.rect, withAlpha(p.text->color, p.text->color.a * p.text->crossFadeValue()));
     if (p.dropdown && p.dropdown->isOpen()) openLists_.push_back({p.dropdown, e});
+  }
+
+  void debugTarget(const UiElement& e) {
+    if (e.inCanvas && takesTouches(e.parts))
+      push(UiQuad{e.rect.min(), e.rect.max(), Color{0, 1, 0.4f, 0.15f}, ""});
+  }
+
+  void debugTouch(const Touch& t) {
+    Color c{1, 0.9f, 0, 0.8f};
+    if (t.phase == TouchPhase::Began) c = {0, 1, 0, 0.8f};
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) c = {1, 0, 0, 0.8f};
+    push(UiQuad{t.position - Vec2{12, 12}, t.position + Vec2{12, 12}, c, ""});
   }
 
   // Open option lists lie over everything else.
@@ -156,6 +169,11 @@ UiDrawList buildUiDrawList(World& world, Vec2 screenSize) {
   list.quads.reserve(elements.size() * 2);
   for (const UiElement& e : elements) builder.element(e);
   builder.finish();
+  if (ui && ui->debugOverlay) {
+    for (const UiElement& e : elements) builder.debugTarget(e);
+    if (const Input* in = world.service<Input>())
+      for (const Touch& t : in->touches()) builder.debugTouch(t);
+  }
   return list;
 }
 

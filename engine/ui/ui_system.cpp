@@ -9,12 +9,12 @@
 
 namespace morva {
 
-namespace {
-
 bool takesTouches(const UiParts& p) {
   return (p.image && p.image->raycastTarget) || (p.text && p.text->raycastTarget) ||
          (p.control && p.rect);
 }
+
+namespace {
 
 UiControl* controlAbove(Object* o) {
   for (; o; o = o->parent())

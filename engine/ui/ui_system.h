@@ -34,6 +34,10 @@ class UiSystem : public System {
 
   void input(World& world) override;
 
+  // Debug overlay: the draw list shades every rect that takes touches and marks each touch
+  // (green began, yellow moved or held, red ended or cancelled).
+  bool debugOverlay = false;
+
   // The topmost raycast target under a screen position and the control it belongs to.
   UiHit raycast(World& world, Vec2 position, Vec2 screenSize) const;
 

@@ -31,6 +31,9 @@ struct UiParts {
 };
 UiParts uiPartsOf(const Object& o);
 
+// Whether the event system may hit an element with these parts.
+bool takesTouches(const UiParts& p);
+
 struct UiElement {
   Object* object;
   Rect rect;            ///< pixels

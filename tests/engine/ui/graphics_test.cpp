@@ -229,3 +229,24 @@ TEST(FontTest, Utf8DecodingTurnsBrokenBytesIntoQuestionMarks) {
 
 }  // namespace
 }  // namespace morva
+
+namespace morva {
+namespace {
+
+class DebugOverlayTest : public test::UiFixture {};
+
+TEST_F(DebugOverlayTest, ShadesTouchTargetsAndMarksTouchesOnlyWhenOn) {
+  panel("Play", {100, 100, 50, 50})->getComponent<Image>()->color = {0, 0, 0, 1};
+  input.fingerDown(1, {400, 300});
+  frame();
+  EXPECT_EQ(buildUiDrawList(world, {1280, 720}).quads.size(), 1u);
+  ui.debugOverlay = true;
+  auto quads = buildUiDrawList(world, {1280, 720}).quads;
+  ASSERT_EQ(quads.size(), 3u);
+  EXPECT_EQ(quads[1].min, Vec2(100, 100)) << "the button's rect, shaded";
+  EXPECT_EQ(quads[2].min, Vec2(388, 288)) << "a mark centred on the touch";
+  EXPECT_EQ(quads[2].color.g, 1) << "green while it begins";
+}
+
+}  // namespace
+}  // namespace morva
