@@ -498,8 +498,9 @@ bool World::loadSceneNow(const std::string& name) {
 }
 
 void World::clear() {
-  for (const auto& o : objects_)
-    if (!o->parent_) destroyNow(*o);
+  // By index: an onDestroy may create objects, and they go too.
+  for (size_t i = 0; i < objects_.size(); ++i)
+    if (!objects_[i]->parent_) destroyNow(*objects_[i]);
   for (const auto& o : objects_) o->destroyed_ = true;
   freeMarked();
   templates_.clear();
