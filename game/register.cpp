@@ -14,6 +14,7 @@
 #include "game/player/fps_controller.h"
 #include "game/player/joystick.h"
 #include "game/ui/background_sound.h"
+#include "game/ui/ingame_menu.h"
 
 namespace morva::game {
 
@@ -50,6 +51,8 @@ void registerGameBehaviours(ComponentRegistry& r) {
   r.add<soundEffects>();
   // atmosphere
   r.add<backgroundSound>();
+  r.add<clickOptionButtonIG>();
+  r.add<closeOptionMenuIG>();
 }
 
 }  // namespace morva::game
