@@ -269,6 +269,12 @@ Bitmap menuBackground(const TextureRecipe& r) {
       float u = (x + 0.5f) / r.width, v = 1 - (y + 0.5f) / r.height;  // v up
       float cloud = fbm(u * aspect * 0.5f, v * 0.5f, 4, r.seed, 5);
       Vec3 sky = mix(rgb(r.color) * 0.35f, rgb(r.color), v) * (0.6f + 0.7f * cloud);
+      // A low moon behind the clouds, with its halo.
+      float mx = (u - 0.2f) * aspect, my = v - 0.78f;
+      float moon = std::sqrt(mx * mx + my * my);
+      sky += Vec3(0.5f, 0.55f, 0.6f) * (0.25f * std::exp(-moon * 9) * (0.5f + cloud));
+      float disc = std::clamp((0.05f - moon) * float(r.height) + 0.5f, 0.0f, 1.0f);
+      sky = mix(sky, Vec3(0.78f, 0.8f, 0.74f), disc * (0.9f - 0.5f * cloud));
       float hx = (u - 0.62f) * aspect;
       bool body = std::abs(hx) < 0.32f && v < 0.42f;
       bool roof = v >= 0.42f && v < 0.42f + (0.4f - std::abs(hx)) * 0.6f && std::abs(hx) < 0.4f;
@@ -286,8 +292,9 @@ Bitmap menuBackground(const TextureRecipe& r) {
       auto window = [&](float wx, float wy) {
         return std::abs(hx - wx) < 0.045f && std::abs(v - wy) < 0.05f;
       };
-      if (window(-0.18f, 0.3f)) c = Vec3(0.55f, 0.42f, 0.2f) * (0.7f + 0.3f * cloud);
-      if (window(0.18f, 0.12f)) c = Vec3(0.3f, 0.08f, 0.05f);
+      if (window(0.18f, 0.3f)) c = Vec3(0.85f, 0.6f, 0.25f) * (0.75f + 0.3f * cloud);
+      if (window(-0.18f, 0.3f)) c = Vec3(0.08f, 0.07f, 0.06f);
+      if (window(0.18f, 0.12f)) c = Vec3(0.45f, 0.1f, 0.05f) * (0.8f + 0.3f * cloud);
       float fog = std::clamp(1 - v * 2.2f, 0.0f, 1.0f) * (0.5f + 0.5f * cloud);
       c = mix(c, rgb(r.color) * 0.8f, fog * 0.7f);
       float du = u - 0.5f, dv = v - 0.5f;
@@ -297,7 +304,34 @@ Bitmap menuBackground(const TextureRecipe& r) {
   return img;
 }
 
-constexpr std::array<std::pair<TexturePattern, const char*>, 11> kPatternNames{{
+// Rounded plate: `scale` sets the corner radius as a share of the shorter side, and the rim is
+// a tenth of that side wide. Alpha is the colours' alpha inside and 0 beyond the corners.
+Bitmap panel(const TextureRecipe& r) {
+  Bitmap img(r.width, r.height);
+  float shorter = float(std::min(r.width, r.height));
+  float radius = std::clamp(0.2f * r.scale, 0.0f, 0.5f) * shorter;
+  float rim = 0.08f * shorter;
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0; x < r.width; ++x) {
+      float px = x + 0.5f, py = y + 0.5f;
+      // Distance inside the rounded rectangle's edge (negative outside).
+      float qx = std::max(radius - px, px - (r.width - radius));
+      float qy = std::max(radius - py, py - (r.height - radius));
+      float outside =
+          glm::length(glm::max(Vec2(qx, qy), Vec2(0))) + std::min(std::max(qx, qy), 0.0f);
+      float inside = radius - outside;
+      float coverage = std::clamp(inside + 0.5f, 0.0f, 1.0f);
+      float u = px / r.width, v = py / r.height;
+      float wear = fbm(u, v, 4, r.seed, 4);
+      Vec3 face = rgb(r.color) * (0.85f + 0.3f * wear) * (1.08f - 0.16f * v);
+      Vec3 c = inside < rim ? rgb(r.color2) * (0.8f + 0.4f * wear) : face;
+      float a = (inside < rim ? r.color2.a : r.color.a) * coverage;
+      img.set(x, y, Vec4(glm::clamp(c, Vec3(0), Vec3(1)), a));
+    }
+  return img;
+}
+
+constexpr std::array<std::pair<TexturePattern, const char*>, 12> kPatternNames{{
     {TexturePattern::Solid, "solid"},
     {TexturePattern::Wood, "wood"},
     {TexturePattern::Plaster, "plaster"},
@@ -309,6 +343,7 @@ constexpr std::array<std::pair<TexturePattern, const char*>, 11> kPatternNames{{
     {TexturePattern::Noise, "noise"},
     {TexturePattern::Text, "text"},
     {TexturePattern::MenuBackground, "menuBackground"},
+    {TexturePattern::Panel, "panel"},
 }};
 
 TextureRecipe recipe(std::string name, TexturePattern p, Color a, Color b, float scale = 1) {
@@ -356,6 +391,8 @@ Bitmap generateTexture(const TextureRecipe& in) {
       return textSprite(r);
     case TexturePattern::MenuBackground:
       return menuBackground(r);
+    case TexturePattern::Panel:
+      return panel(r);
     default:
       return tiledPattern(r, patternFunction(r.pattern));
   }
@@ -391,6 +428,20 @@ TextureLibrary::TextureLibrary() {
   menu.width = 640;
   menu.height = 360;
   add(menu);
+  TextureRecipe plate = recipe("buttonPlate", TexturePattern::Panel, {0.22f, 0.17f, 0.14f, 0.92f},
+                               {0.45f, 0.36f, 0.26f, 1});
+  plate.width = 256;
+  plate.height = 96;
+  add(plate);
+  TextureRecipe options = recipe("optionBackground", TexturePattern::Panel,
+                                 {0.06f, 0.06f, 0.07f, 0.88f}, {0.3f, 0.26f, 0.22f, 1}, 0.5f);
+  options.width = options.height = 256;
+  add(options);
+  TextureRecipe cross =
+      recipe("closeCross", TexturePattern::Text, {0.85f, 0.82f, 0.78f, 1}, {0, 0, 0, 0});
+  cross.text = "X";
+  cross.width = cross.height = 64;
+  add(cross);
 }
 
 void TextureLibrary::add(TextureRecipe recipe) {

@@ -45,6 +45,7 @@ enum class TexturePattern {
   Noise,
   Text,            // `text` in the DejaVu font over `color2`; `smear` drags it into streaks
   MenuBackground,  // the house at night under a fogged sky
+  Panel,           // a UI plate: rounded corners, a `color2` rim, worn `color` face
 };
 
 struct TextureRecipe {
@@ -68,7 +69,8 @@ std::optional<TexturePattern> texturePatternFromName(const std::string& name);
 Bitmap generateTexture(const TextureRecipe& recipe);
 
 // Named recipes: the built-ins (one per pattern name, plus the game's UI sprites
-// "trelvikVanlig", "trelvikUtsmetad", "menuBackground" and "white") and any loaded from
+// "trelvikVanlig", "trelvikUtsmetad", "menuBackground", "buttonPlate", "optionBackground",
+// "closeCross" and "white") and any loaded from
 // recipe files.
 class TextureLibrary {
  public:

@@ -58,10 +58,8 @@ class GlRender : public ::testing::Test {
     window_ = Window::open(config, error).release();
     if (!window_) skipReason_ = error;
   }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-  }
+  // The window is kept to the end of the process: closing it unloads the GL driver, whose
+  // own allocations would then read as leaks to the sanitizer.
 
   void SetUp() override {
     if (!window_) GTEST_SKIP() << "no offscreen OpenGL: " << skipReason_;
@@ -225,16 +223,13 @@ TEST_F(GlRender, TheUiIsDrawnOverTheScene) {
   EXPECT_GT(distance(img.at(kW / 2, 5), {1, 0, 0}), 0.3f);
 }
 
-TEST(Screenshot, WritesAPngOfTheScene) {
-  World world;
-  RenderSettings settings;
-  world.provide<RenderSettings>(&settings);
-  auto* cam = world.create("Main Camera")->addComponent<Camera>();
-  cam->clearColor = {0.2f, 0.3f, 0.4f, 1};
+// Runs inside the fixture so its window keeps the GL driver loaded while the screenshot's own
+// window comes and goes.
+TEST_F(GlRender, ScreenshotsRunTheWorldAndWriteAPng) {
+  camera->clearColor = {0.2f, 0.3f, 0.4f, 1};
   auto path = std::filesystem::temp_directory_path() / "morva_render_test_shot.png";
   std::filesystem::remove(path);
-  int code = writeScreenshot(world, path.string(), 64, 48, 0.5, 0.1f);
-  if (code != 0) GTEST_SKIP() << "no offscreen OpenGL";
+  ASSERT_EQ(writeScreenshot(world, path.string(), 64, 48, 0.5, 0.1f), 0);
   std::ifstream in(path, std::ios::binary);
   char signature[8] = {};
   in.read(signature, 8);
