@@ -102,7 +102,10 @@ struct PhysicsWorld::Impl {
     Ref<HingeJoint> joint;
     const HingeJoint* key = nullptr;
     std::unique_ptr<btTypedConstraint> constraint;
+    const btRigidBody* a = nullptr;  // the bodies it holds, to tell when they are rebuilt
+    const btRigidBody* b = nullptr;
     bool dirty = true;
+    bool warned = false;
   };
   std::vector<Joint> joints;
   bool jointsDirty = false;

@@ -1,7 +1,7 @@
 #include "engine/physics/hinge_joint.h"
 
 #include "engine/core/world.h"
-#include "engine/physics/bullet_world.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
 namespace morva {
@@ -9,13 +9,7 @@ namespace morva {
 namespace {
 
 void changed(HingeJoint& joint) {
-  PhysicsWorld* physics = joint.world().service<PhysicsWorld>();
-  if (!physics) return;
-  auto& joints = physics->impl().joints;
-  bool known = false;
-  for (auto& j : joints) known |= j.key == &joint && j.joint.get() == &joint;
-  if (!known) joints.push_back({Ref<HingeJoint>(&joint), &joint, nullptr, true});
-  physics->jointChanged(joint);
+  if (PhysicsWorld* physics = joint.world().service<PhysicsWorld>()) physics->jointChanged(joint);
 }
 
 }  // namespace

@@ -340,7 +340,18 @@ void PhysicsWorld::objectChanged(Object& object) {
   }
 }
 
-void PhysicsWorld::jointChanged(HingeJoint&) {
+void PhysicsWorld::jointChanged(HingeJoint& joint) {
+  auto& joints = impl_->joints;
+  auto it = std::find_if(joints.begin(), joints.end(),
+                         [&](const Impl::Joint& j) { return j.joint.get() == &joint; });
+  if (it == joints.end()) {
+    Impl::Joint j;
+    j.joint.reset(&joint);
+    j.key = &joint;
+    joints.push_back(std::move(j));
+  } else {
+    it->dirty = true;
+  }
   impl_->jointsDirty = true;
 }
 
@@ -360,7 +371,7 @@ void tearDown(PhysicsWorld::Impl& impl, Entry& e) {
       }
     }
   }
-  if (e.body || !e.parts.empty()) impl.jointsDirty = true;
+  if (e.body) impl.jointsDirty = true;
   for (auto& part : e.parts) impl.world.removeCollisionObject(part->object.get());
   e.parts.clear();
   e.body = nullptr;
@@ -425,52 +436,84 @@ Rigidbody* bodyComponent(const Ref<Rigidbody>& r) {
   return rb && !rb->removed() ? rb : nullptr;
 }
 
+void detachJoint(PhysicsWorld::Impl& impl, PhysicsWorld::Impl::Joint& j) {
+  if (!j.constraint) return;
+  impl.world.removeConstraint(j.constraint.get());
+  j.constraint.reset();
+  j.a = j.b = nullptr;
+}
+
 // Constraints hold raw pointers to their bodies: they leave the world before any body does.
 void detachJoints(PhysicsWorld::Impl& impl) {
+  for (auto& j : impl.joints) detachJoint(impl, j);
+}
+
+// Before a rebuild: the joints on bodies about to be replaced let go of them.
+void detachJointsOfDirtyBodies(PhysicsWorld::Impl& impl) {
+  if (impl.joints.empty()) return;
+  std::vector<const btRigidBody*> going;
+  for (auto& [key, e] : impl.entries)
+    if (e->dirty && e->body) going.push_back(e->body->body());
+  auto isGoing = [&](const btRigidBody* b) {
+    return b && std::find(going.begin(), going.end(), b) != going.end();
+  };
   for (auto& j : impl.joints)
-    if (j.constraint) {
-      impl.world.removeConstraint(j.constraint.get());
-      j.constraint.reset();
+    if (j.constraint && (isGoing(j.a) || isGoing(j.b))) {
+      detachJoint(impl, j);
+      impl.jointsDirty = true;
     }
 }
 
+void attachJoint(PhysicsWorld::Impl& impl, PhysicsWorld::Impl::Joint& j, World& world) {
+  HingeJoint* hinge = j.joint.get();
+  Entry* own = impl.entryFor(hinge->object());
+  if (!own || !own->body) {
+    if (!j.warned)
+      world.log().warning("HingeJoint on " + hinge->object().path() +
+                          " needs a Rigidbody on the same object; the joint does nothing");
+    j.warned = true;
+    return;
+  }
+  btRigidBody* a = own->body->body();
+  const Transform& ta = hinge->object().transform();
+  Vec3 pivotWorld = ta.transformPoint(hinge->anchor);
+  Vec3 axis = glm::length(hinge->axis) > 1e-6f ? hinge->axis : Vec3(1, 0, 0);
+  Vec3 axisWorld = glm::normalize(ta.transformDirection(axis));
+  btTransform frameA = a->getWorldTransform();
+  btVector3 pivotInA = frameA.invXform(toBt(pivotWorld));
+  btVector3 axisInA = frameA.getBasis().transpose() * toBt(axisWorld);
+  Rigidbody* other = bodyComponent(hinge->connectedBody);
+  Entry* otherEntry = other ? impl.entryFor(other->object()) : nullptr;
+  if (otherEntry && otherEntry->body) {
+    btRigidBody* b = otherEntry->body->body();
+    btTransform frameB = b->getWorldTransform();
+    btVector3 pivotInB = frameB.invXform(toBt(pivotWorld));
+    btVector3 axisInB = frameB.getBasis().transpose() * toBt(axisWorld);
+    j.constraint =
+        std::make_unique<btHingeConstraint>(*a, *b, pivotInA, pivotInB, axisInA, axisInB);
+    j.b = b;
+  } else {
+    j.constraint = std::make_unique<btHingeConstraint>(*a, pivotInA, axisInA);
+  }
+  j.a = a;
+  impl.world.addConstraint(j.constraint.get(), true);
+  a->activate(true);
+}
+
+// Joints that were switched off, destroyed or changed let go; the others that hold nothing
+// take hold of their bodies as they are now.
 void rebuildJoints(PhysicsWorld::Impl& impl, World& world) {
-  detachJoints(impl);
+  for (auto& j : impl.joints) {
+    HingeJoint* hinge = j.joint.get();
+    if (j.constraint && (j.dirty || !hinge || hinge->removed() || !usable(hinge)))
+      detachJoint(impl, j);
+  }
   impl.joints.erase(std::remove_if(impl.joints.begin(), impl.joints.end(),
                                    [](const auto& j) { return !j.joint || j.joint->removed(); }),
                     impl.joints.end());
   for (auto& j : impl.joints) {
-    j.constraint.reset();
-    HingeJoint* hinge = j.joint.get();
-    if (!usable(hinge)) continue;
-    Entry* own = impl.entryFor(hinge->object());
-    if (!own || !own->body) {
-      world.log().warning("HingeJoint on " + hinge->object().path() +
-                          " needs a Rigidbody on the same object; the joint does nothing");
-      continue;
-    }
-    btRigidBody* a = own->body->body();
-    const Transform& ta = hinge->object().transform();
-    Vec3 pivotWorld = ta.transformPoint(hinge->anchor);
-    Vec3 axisWorld = glm::normalize(ta.transformDirection(hinge->axis) +
-                                    Vec3(glm::length(hinge->axis) < 1e-6f ? 1e-6f : 0, 0, 0));
-    btTransform frameA = a->getWorldTransform();
-    btVector3 pivotInA = frameA.invXform(toBt(pivotWorld));
-    btVector3 axisInA = frameA.getBasis().transpose() * toBt(axisWorld);
-    Rigidbody* other = bodyComponent(hinge->connectedBody);
-    Entry* otherEntry = other ? impl.entryFor(other->object()) : nullptr;
-    if (otherEntry && otherEntry->body) {
-      btRigidBody* b = otherEntry->body->body();
-      btTransform frameB = b->getWorldTransform();
-      btVector3 pivotInB = frameB.invXform(toBt(pivotWorld));
-      btVector3 axisInB = frameB.getBasis().transpose() * toBt(axisWorld);
-      j.constraint =
-          std::make_unique<btHingeConstraint>(*a, *b, pivotInA, pivotInB, axisInA, axisInB);
-    } else {
-      j.constraint = std::make_unique<btHingeConstraint>(*a, pivotInA, axisInA);
-    }
-    impl.world.addConstraint(j.constraint.get(), true);
-    a->activate(true);
+    j.dirty = false;
+    if (!j.constraint && usable(j.joint.get())) attachJoint(impl, j, world);
   }
   impl.jointsDirty = false;
 }
@@ -490,19 +533,10 @@ void PhysicsWorld::flush() {
                     dynamic_cast<CharacterController*>(c.get());
       }
       if (physical) objectChanged(*o);
-      for (const auto& c : o->components())
-        if (auto* hinge = dynamic_cast<HingeJoint*>(c.get())) {
-          bool known = false;
-          for (auto& j : impl.joints) known |= j.key == hinge;
-          if (!known) impl.joints.push_back({Ref<HingeJoint>(hinge), hinge, nullptr, true});
-        }
     }
   }
   if (!impl.dirtyObjects.empty()) {
-    if (!impl.joints.empty()) {
-      detachJoints(impl);
-      impl.jointsDirty = true;
-    }
+    detachJointsOfDirtyBodies(impl);
     std::vector<Ref<Object>> dirty;
     dirty.swap(impl.dirtyObjects);
     for (auto& ref : dirty) {

@@ -70,6 +70,28 @@ TEST_F(Bodies, ADestroyedHingeLetsWhatHungOnItFall) {
   ASSERT_TRUE(stepUntil(300, [&] { return heightOf(plank) < 0.5f; }));
 }
 
+TEST_F(Bodies, AHingeHoldsOnWhileItsBodiesAreRebuilt) {
+  Rigidbody* top = crate("Top", {0, 3, 0}, {0.5f, 0.5f, 0.5f}, true);
+  Rigidbody* hanging = crate("Hanging", {0, 2, 0}, {0.5f, 0.5f, 0.5f}, false);
+  auto* hinge = hanging->object().addComponent<HingeJoint>();
+  hinge->connectedBody = top;
+  hinge->anchor = {0, 0.5f, 0};
+  steps(10);
+  floor->setEnabled(false);  // an unrelated rebuild
+  steps(10);
+  floor->setEnabled(true);
+  hanging->setMass(5);  // the held body itself is rebuilt
+  steps(10);
+  top->object().transform().setPosition({1, 3, 0});  // the kinematic side moves
+  steps(60);
+  EXPECT_EQ(physics.stats().joints, 1u);
+  EXPECT_NEAR(hanging->object().transform().position().x, 1, 0.1f);
+  EXPECT_NEAR(heightOf(hanging), 2, 0.1f);
+  hinge->setEnabled(false);
+  steps(1);
+  EXPECT_EQ(physics.stats().joints, 0u);
+}
+
 TEST_F(Bodies, AHingeBetweenTwoBodiesKeepsThemTogether) {
   Rigidbody* top = crate("Top", {0, 3, 0}, {0.5f, 0.5f, 0.5f}, true);
   Rigidbody* hanging = crate("Hanging", {0, 2, 0}, {0.5f, 0.5f, 0.5f}, false);
