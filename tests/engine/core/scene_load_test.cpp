@@ -201,5 +201,30 @@ TEST_F(SceneLoadTest, SystemsHearOfEachLoadedScene) {
   EXPECT_EQ(watcher.names, (std::vector<std::string>{"Scene", "EndScene"}));
 }
 
+TEST_F(SceneLoadTest, ClearEndsTheRunWithEveryCallback) {
+  Object* keeper = world.create("keeper");
+  keeper->addComponent<Probe>();
+  world.markSurvivesLoad(keeper);
+  Ref<Object> menu(world.find("Menu"));
+  Ref<Object> tpl(world.findTemplate("MenuTemplate"));
+  world.frame(0.02f);
+  journal.clear();
+
+  world.clear();
+  EXPECT_FALSE(menu);
+  EXPECT_FALSE(tpl);
+  EXPECT_EQ(world.objectCount(), 0u);
+  EXPECT_EQ(world.sequences().running(), 0u);
+  for (const char* line :
+       {"keeper.onDisable", "keeper.onDestroy", "Menu.onDisable", "Menu.onDestroy"})
+    EXPECT_EQ(journal.count(line), 1) << line;
+}
+
+TEST_F(SceneLoadTest, ClearCopesWithObjectsMadeWhileItRuns) {
+  for (int i = 0; i < 8; ++i) world.create("prop")->addComponent<Litterer>();
+  world.clear();
+  EXPECT_EQ(world.objectCount(), 0u);
+}
+
 }  // namespace
 }  // namespace morva
