@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 
@@ -83,6 +85,44 @@ TEST(Random, FloatRangeStaysInsideBothEnds) {
     }
     EXPECT_NEAR(sum / 5000, (lo + hi) / 2, (hi - lo) * 0.02 + 1e-6) << c.min << ".." << c.max;
   }
+}
+
+// Wanders about at random and naps for random spells, writing down where it went.
+class Wanderer : public Behaviour {
+ public:
+  const char* typeName() const override { return "Wanderer"; }
+  void start() override { startSequence(napping()); }
+  void update() override {
+    auto& r = world().random();
+    transform().translate({r.range(-1.0f, 1.0f), 0, r.range(-1.0f, 1.0f)});
+  }
+  Sequence napping() {
+    for (;;) {
+      co_await seconds(world().random().range(0.1f, 0.5f));
+      Vec3 p = transform().position();
+      trail->push_back(name() + " " + std::to_string(world().time().frameCount) + " " +
+                       std::to_string(p.x) + " " + std::to_string(p.z));
+      if (world().random().range(0, 4) == 0) world().destroy(&object());
+    }
+  }
+  std::vector<std::string>* trail = nullptr;
+};
+
+std::vector<std::string> headlessRun(uint64_t seed) {
+  std::vector<std::string> trail;
+  World world;
+  world.random().setSeed(seed);
+  for (int i = 0; i < 5; ++i)
+    world.create("w" + std::to_string(i))->addComponent<Wanderer>()->trail = &trail;
+  for (int i = 0; i < 300; ++i) world.frame(1 / 60.0f);
+  return trail;
+}
+
+TEST(Random, HeadlessRunsRepeatForTheSameSeed) {
+  auto first = headlessRun(99);
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first, headlessRun(99));
+  EXPECT_NE(first, headlessRun(100));
 }
 
 }  // namespace
