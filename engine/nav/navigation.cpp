@@ -490,9 +490,17 @@ void Navigation::placeAgent(AgentSlot& slot, const Vec3& position) {
   slot.written = t.position();
 }
 
+// Carving rebuilds tiles and so retires the polygons under agents; put such an agent back on
+// the nearest floor (out of the hole, if one opened under it).
+void Navigation::keepOnMesh(AgentSlot& slot) {
+  if (slot.ref && impl_->navMesh && !impl_->navMesh->isValidPolyRef(slot.ref))
+    placeAgent(slot, slot.position);
+}
+
 bool Navigation::planPath(AgentSlot& slot) {
   NavMeshAgent& agent = *slot.agent;
   slot.plannedRevision = revision_;
+  keepOnMesh(slot);
   Vec3 end;
   dtPolyRef endRef = impl_->nearest(slot.requested, config_.searchExtents, end);
   if (!slot.ref || !endRef) {
@@ -542,6 +550,7 @@ void Navigation::logPlan(const AgentSlot& slot, bool planned) const {
 
 bool Navigation::setAgentDestination(NavMeshAgent& agent, const Vec3& target) {
   AgentSlot* slot = slotOf(agent);
+  if (slot && impl_->built()) keepOnMesh(*slot);
   if (!slot || !slot->ref) {
     agent.destination_ = target;
     return false;
@@ -658,14 +667,9 @@ void Navigation::moveAlong(AgentSlot& slot, const Vec3& velocity, float dt) {
 void Navigation::stepAgent(AgentSlot& slot, float dt) {
   NavMeshAgent& agent = *slot.agent;
   followExternalMove(slot);
+  keepOnMesh(slot);
+  if (slot.ref && slot.hasDestination && slot.plannedRevision != revision_) planPath(slot);
   if (!slot.ref) return;
-  if (!impl_->navMesh->isValidPolyRef(slot.ref)) {
-    placeAgent(slot, slot.position);
-    if (slot.ref && slot.hasDestination) planPath(slot);
-    if (!slot.ref) return;
-  } else if (slot.hasDestination && slot.plannedRevision != revision_) {
-    planPath(slot);
-  }
   if (dt <= 0) return;
 
   Vec3 velocity = steer(slot, dt);

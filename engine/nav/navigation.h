@@ -79,6 +79,7 @@ class Navigation : public System {
   struct ObstacleSlot;
   AgentSlot* slotOf(const NavMeshAgent& agent);
   void placeAgent(AgentSlot& slot, const Vec3& position);
+  void keepOnMesh(AgentSlot& slot);
   bool planPath(AgentSlot& slot);
   void logPlan(const AgentSlot& slot, bool planned) const;
   void stepAgent(AgentSlot& slot, float dt);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -171,6 +173,27 @@ TEST(CarvingLimit, ObstaclesBeyondTheLimitAreReportedByNameAndTheRestStillCarve)
   EXPECT_FALSE(nav.samplePosition({inRoom[0], 0, 4}, 0.2f, hit));
   EXPECT_FALSE(nav.samplePosition({inRoom[1], 0, 4}, 0.2f, hit));
   EXPECT_TRUE(nav.samplePosition({inRoom[2], 0, 4}, 0.2f, hit));
+}
+
+// A door swinging open over where she stands pushes her out of the hole, and she can be sent
+// on at once, before the next navigation phase.
+TEST_F(Carving, AgentUnderANewHoleIsPutBesideItAndCanBeSentOn) {
+  Object* o = world.create("MorvaParent");
+  o->transform().setPosition(TestBlock::roomB());
+  auto* agent = o->addComponent<NavMeshAgent>();
+  Object* leaf = world.create("Innerdoor");
+  leaf->transform().setPosition(TestBlock::roomB() + Vec3(0, 1.6f, 0));
+  auto* obstacle = leaf->addComponent<NavMeshObstacle>();
+  obstacle->size = {1, 3.2f, 1};
+  obstacle->setCarving(true);
+  nav.updateCarving();
+  ASSERT_TRUE(agent->setDestination(TestBlock::roomC()));
+  EXPECT_TRUE(agent->isOnNavMesh());
+  Vec3 at = agent->transform().position();
+  float outside = 0.5f + 0.5f - 0.1f;  // half the leaf plus the radius, less a voxel or so
+  EXPECT_GT(std::max(std::abs(at.x - TestBlock::roomB().x), std::abs(at.z - TestBlock::roomB().z)),
+            outside);
+  EXPECT_LT(glm::distance(at, TestBlock::roomB()), 2.0f);
 }
 
 TEST_F(Carving, ARebuildKeepsTheDoorsThatStandOpen) {
