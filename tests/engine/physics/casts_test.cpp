@@ -166,3 +166,31 @@ TEST_F(Casts, DegenerateCastsFindNothing) {
 
 }  // namespace
 }  // namespace morva::test
+
+namespace morva::test {
+namespace {
+
+// Re-parenting without keeping the world pose moves the collider; the physics must see it
+// even when the sum of the old and new parents' move counts happens to be the same.
+TEST_F(Casts, AColliderReparentedWithoutKeepingItsPoseIsFoundWhereItLands) {
+  Object* p = world.create("OldParent");
+  Object* q = world.create("NewParent");
+  for (int i = 0; i < 10; ++i) p->transform().setLocalPosition({float(i) * 0.1f, 0, 0});
+  for (int i = 0; i < 9; ++i) q->transform().setLocalPosition({0, 0, 20 + float(i) * 0.1f});
+  Object* post = world.create("Post", p);
+  post->transform().setLocalPosition({2.1f, 1, 0});
+  post->addComponent<BoxCollider>()->setSize({0.2f, 2, 0.2f});
+  steps(1);
+  auto before = post->transform().version();
+  post->setParent(q, false);
+  EXPECT_NE(post->transform().version(), before);
+  steps(1);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.raycast({0, 1, 20.8f}, east, 100, hit));
+  EXPECT_EQ(hit.object, post);
+  ASSERT_TRUE(physics.raycast(origin, east, 100, hit));
+  EXPECT_EQ(hit.collider, nearWall);
+}
+
+}  // namespace
+}  // namespace morva::test

@@ -14,7 +14,30 @@
 namespace morva::testing {
 namespace {
 
-using SceneFlow = GameTest;
+class SceneFlow : public GameTest {
+ protected:
+  void openInGameMenu() {
+    button("OptionButton").click();
+    frames(1);  // the menu's buttons start listening
+  }
+};
+
+TEST_F(SceneFlow, TheInGameMenuStopsTimeAndResumingStoresTheSensitivity) {
+  load("Scene");
+  frames(1);
+  object("SavedValue").getComponent<game::saveSensitivityData>()->sliderValue = 120.9f;
+  openInGameMenu();
+  EXPECT_FLOAT_EQ(world().time().timeScale, 0);
+  EXPECT_FALSE(world().find("JoystickParent"));
+  EXPECT_FALSE(world().find("OptionButton"));
+  button("ResumeButton").click();
+  EXPECT_FLOAT_EQ(world().time().timeScale, 1);
+  EXPECT_EQ(settings().getInt(keys::kSensitivity), 120);
+  EXPECT_TRUE(world().find("JoystickParent"));
+  EXPECT_TRUE(world().find("OptionButton"));
+  EXPECT_FALSE(world().find("OptionMenu"));
+  EXPECT_EQ(audio().playCount("knappLjud"), 2u);
+}
 
 TEST_F(SceneFlow, SplashShowsTheLogoWithItsStingAndReachesTheMenuAfterTenSeconds) {
   load("Splash");
@@ -97,7 +120,8 @@ TEST_F(SceneFlow, ContinueWithoutItsLoadingScreenStillLoadsButStopsThere) {
 TEST_F(SceneFlow, MenuReachedFromAPausedGameRunsAtNormalSpeedWithSound) {
   load("Scene");
   frames(1);
-  world().setTimeScale(0);
+  openInGameMenu();
+  EXPECT_FLOAT_EQ(world().time().timeScale, 0);
   audio().setListenerPaused(true);
   audio().setListenerVolume(0.2f);
   button("MainMenuButton").click();
@@ -115,10 +139,11 @@ TEST_F(SceneFlow, BackToMenuStoresSensitivityClearsTheTeddyAndReturns) {
   frames(1);
   auto* saved = object("SavedValue").getComponent<game::saveSensitivityData>();
   saved->sliderValue = 87.6f;
+  openInGameMenu();
   button("MainMenuButton").click();
   EXPECT_EQ(settings().getInt(keys::kSensitivity), 87);
   EXPECT_EQ(settings().getInt(keys::kTeddyInPlace), 0);
-  EXPECT_EQ(audio().playCount("knappLjud"), 1u);
+  EXPECT_EQ(audio().playCount("knappLjud"), 2u);  // opening the menu, then this button
   EXPECT_TRUE(world().find("BlackScreen"));
   EXPECT_FALSE(world().find("MorvaParent"));
   frames(1);
@@ -133,6 +158,7 @@ TEST_F(SceneFlow, BackToMenuWithoutItsValueHolderDoesNothing) {
   frames(1);
   world().destroy(world().find("SavedValue"));
   frames(1);
+  openInGameMenu();
   button("MainMenuButton").click();
   frames(1);
   EXPECT_EQ(world().sceneName(), "Scene");
