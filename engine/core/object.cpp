@@ -67,9 +67,14 @@ void Transform::lookAt(const Vec3& target, const Vec3& worldUp) {
   setRotation(lookRotation(dir, worldUp));
 }
 
+void Transform::moved() {
+  static unsigned long long lastStamp = 0;
+  ownVersion_ = ++lastStamp;
+}
+
 unsigned long long Transform::version() const {
   unsigned long long v = ownVersion_;
-  for (Object* p = owner_.parent(); p; p = p->parent()) v += p->transform().ownVersion_;
+  for (Object* p = owner_.parent(); p; p = p->parent()) v = std::max(v, p->transform().ownVersion_);
   return v;
 }
 

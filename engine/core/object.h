@@ -72,7 +72,9 @@ class Transform {
 
  private:
   friend class Object;
-  void moved() { ++ownVersion_; }
+  // Stamps come from one counter and version() takes the newest along the parent chain, so a
+  // re-parent can never land on a value seen before (sums of per-object counts could).
+  void moved();
   Object& owner_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
