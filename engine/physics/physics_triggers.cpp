@@ -58,6 +58,12 @@ void deliver(const Pair& pair, Phase phase) {
   if (a && b) tell(*b, phase, a);
 }
 
+void logPair(Log& log, const char* what, const Pair& p) {
+  if (p.a && p.b)
+    log.debug(std::string("physics: ") + what + " " + p.a->object().path() + " / " +
+              p.b->object().path());
+}
+
 bool touching(const btPersistentManifold& m) {
   for (int i = 0; i < m.getNumContacts(); ++i)
     if (m.getContactPoint(i).getDistance() <= kTriggerTouch) return true;
@@ -101,6 +107,10 @@ void PhysicsWorld::deliverTriggers() {
     if (!now.count(key)) exits.push_back(pair);
   impl.inside = std::move(now);
 
+  if (logTriggers) {
+    for (const Pair& p : exits) logPair(world_.log(), "exit", p);
+    for (const Pair& p : entered) logPair(world_.log(), "enter", p);
+  }
   for (const Pair& p : exits) deliver(p, Phase::Exit);
   for (const Pair& p : entered) deliver(p, Phase::Enter);
   for (const Pair& p : stayed) deliver(p, Phase::Stay);

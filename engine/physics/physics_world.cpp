@@ -633,6 +633,24 @@ void PhysicsWorld::physicsStep(World&, float dt) {
   deliverTriggers();
 }
 
+std::vector<PhysicsWorld::DebugVolume> PhysicsWorld::debugVolumes() {
+  flush();
+  std::vector<DebugVolume> out;
+  for (Entry* e : impl_->all)
+    for (const auto& part : e->parts) {
+      btVector3 lo, hi;
+      part->object->getCollisionShape()->getAabb(part->object->getWorldTransform(), lo, hi);
+      DebugVolume v;
+      v.collider = part->collider(-1);
+      v.min = fromBt(lo);
+      v.max = fromBt(hi);
+      v.trigger = part->trigger;
+      v.body = part->hasBody();
+      if (v.collider) out.push_back(v);
+    }
+  return out;
+}
+
 PhysicsWorld::Stats PhysicsWorld::stats() const {
   Stats s;
   for (const auto& [key, e] : impl_->entries)

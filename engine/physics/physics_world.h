@@ -94,6 +94,18 @@ class PhysicsWorld : public System {
   // Applies every pending change now.
   void flush();
 
+  // --- debugging
+  // Writes every trigger enter and exit to the debug log ("physics: enter Volume / Player").
+  bool logTriggers = false;
+  // World-space boxes of everything in the physical world, for an overlay.
+  struct DebugVolume {
+    Component* collider = nullptr;
+    Vec3 min{0, 0, 0}, max{0, 0, 0};
+    bool trigger = false;
+    bool body = false;  ///< moves (rigid body, carried trigger or controller)
+  };
+  std::vector<DebugVolume> debugVolumes();
+
   // Counts for debug views and tests of the bookkeeping.
   struct Stats {
     size_t staticObjects = 0;

@@ -56,6 +56,26 @@ TEST_F(Triggers, EnterStayAndExitComeOnceEachAndInOrderToBothObjects) {
   EXPECT_EQ(bodyLog->seen, (Lines{"enter Volume", "stay Volume", "exit Volume"}));
 }
 
+TEST_F(Triggers, TheDebugSwitchLogsEntersAndExits) {
+  physics.logTriggers = true;
+  place({5, 1, 0});
+  steps(1);
+  place({10, 1, 0});
+  steps(1);
+  bool entered = world.log().contains("physics: enter Volume / Crate") ||
+                 world.log().contains("physics: enter Crate / Volume");
+  bool exited = world.log().contains("physics: exit Volume / Crate") ||
+                world.log().contains("physics: exit Crate / Volume");
+  EXPECT_TRUE(entered && exited);
+  auto volumes = physics.debugVolumes();
+  auto found = std::find_if(volumes.begin(), volumes.end(),
+                            [&](const auto& v) { return v.collider == volume; });
+  ASSERT_NE(found, volumes.end());
+  EXPECT_TRUE(found->trigger);
+  EXPECT_NEAR(found->min.x, 4, 0.05f);
+  EXPECT_NEAR(found->max.x, 6, 0.05f);
+}
+
 TEST_F(Triggers, StayRepeatsEveryStepWhileInside) {
   place({5, 1, 0});
   steps(5);
