@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
+#include "app/game_setup.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
 
 // The game's texture library when the app provides one; otherwise the built-ins plus the
-// recipe files of the assets folder named by MORVA_ASSETS (or this source tree's).
+// recipe files of the assets folder (MORVA_ASSETS, else this source tree's).
 class Textures {
  public:
   explicit Textures(World& world) {
@@ -27,21 +27,13 @@ class Textures {
       library_ = provided;
       return;
     }
-    const char* env = std::getenv("MORVA_ASSETS");
-    std::filesystem::path folder = env && *env ? std::filesystem::path(env)
-#ifdef MORVA_SOURCE_DIR
-                                               : std::filesystem::path(MORVA_SOURCE_DIR) / "assets";
-#else
-                                               : std::filesystem::path("assets");
-#endif
     std::vector<std::string> errors;
-    if (std::filesystem::exists(folder / "textures")) own_.loadFolder(folder / "textures", errors);
+    std::filesystem::path folder = assetsFolder("") / "textures";
+    if (std::filesystem::exists(folder)) own_.loadFolder(folder, errors);
     for (auto& e : errors) world.log().error(e);
     library_ = &own_;
   }
-  const TextureLibrary& get() const {
-    return *library_;
-  }
+  const TextureLibrary& get() const { return *library_; }
 
  private:
   TextureLibrary own_;

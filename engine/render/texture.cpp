@@ -331,7 +331,24 @@ Bitmap panel(const TextureRecipe& r) {
   return img;
 }
 
-constexpr std::array<std::pair<TexturePattern, const char*>, 12> kPatternNames{{
+Bitmap disc(const TextureRecipe& r) {
+  Bitmap img(r.width, r.height);
+  float radius = 0.5f * float(std::min(r.width, r.height)) - 1;
+  float hole = clamp01(r.scale) * radius;
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0; x < r.width; ++x) {
+      float d = glm::length(Vec2(x + 0.5f - r.width * 0.5f, y + 0.5f - r.height * 0.5f));
+      float outer = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+      float inner = hole > 0 ? std::clamp(d - hole + 0.5f, 0.0f, 1.0f) : 1.0f;
+      // Lighter towards the top left, as if lit from above.
+      float shade = 1.1f - 0.25f * (x + y) / float(r.width + r.height);
+      img.set(x, y,
+              Vec4(glm::clamp(rgb(r.color) * shade, Vec3(0), Vec3(1)), r.color.a * outer * inner));
+    }
+  return img;
+}
+
+constexpr std::array<std::pair<TexturePattern, const char*>, 13> kPatternNames{{
     {TexturePattern::Solid, "solid"},
     {TexturePattern::Wood, "wood"},
     {TexturePattern::Plaster, "plaster"},
@@ -344,6 +361,7 @@ constexpr std::array<std::pair<TexturePattern, const char*>, 12> kPatternNames{{
     {TexturePattern::Text, "text"},
     {TexturePattern::MenuBackground, "menuBackground"},
     {TexturePattern::Panel, "panel"},
+    {TexturePattern::Disc, "disc"},
 }};
 
 TextureRecipe recipe(std::string name, TexturePattern p, Color a, Color b, float scale = 1) {
@@ -393,6 +411,8 @@ Bitmap generateTexture(const TextureRecipe& in) {
       return menuBackground(r);
     case TexturePattern::Panel:
       return panel(r);
+    case TexturePattern::Disc:
+      return disc(r);
     default:
       return tiledPattern(r, patternFunction(r.pattern));
   }
@@ -442,6 +462,13 @@ TextureLibrary::TextureLibrary() {
   cross.text = "X";
   cross.width = cross.height = 64;
   add(cross);
+  TextureRecipe knob =
+      recipe("joystickKnob", TexturePattern::Disc, {0.85f, 0.85f, 0.85f, 1}, {0, 0, 0, 0}, 0);
+  knob.width = knob.height = 128;
+  add(knob);
+  knob.name = "joystickRing";
+  knob.scale = 0.85f;
+  add(knob);
 }
 
 void TextureLibrary::add(TextureRecipe recipe) {

@@ -46,6 +46,7 @@ enum class TexturePattern {
   Text,            // `text` in the DejaVu font over `color2`; `smear` drags it into streaks
   MenuBackground,  // the house at night under a fogged sky
   Panel,           // a UI plate: rounded corners, a `color2` rim, worn `color` face
+  Disc,            // a round UI spot; `scale` is the share of the radius left hollow (a ring)
 };
 
 struct TextureRecipe {
@@ -70,7 +71,7 @@ Bitmap generateTexture(const TextureRecipe& recipe);
 
 // Named recipes: the built-ins (one per pattern name, plus the game's UI sprites
 // "trelvikVanlig", "trelvikUtsmetad", "menuBackground", "buttonPlate", "optionBackground",
-// "closeCross" and "white") and any loaded from
+// "closeCross", "joystickKnob", "joystickRing" and "white") and any loaded from
 // recipe files.
 class TextureLibrary {
  public:

@@ -114,6 +114,10 @@ void Window::setVsync(bool on) {
   SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
+void Window::makeCurrent() {
+  SDL_GL_MakeCurrent(sdl_->window, sdl_->context);
+}
+
 void Window::swap() {
   SDL_GL_SwapWindow(sdl_->window);
 }

@@ -57,6 +57,8 @@ class Window {
   // Everything that happened since the last call, in order.
   void pollEvents(std::vector<WindowEvent>& out);
   void swap();
+  // Makes this window's GL context the current one (needed only when several windows exist).
+  void makeCurrent();
   // Drawable size in pixels.
   int width() const;
   int height() const;

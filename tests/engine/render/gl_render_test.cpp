@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/input.h"
 
 namespace morva {
 namespace {
@@ -73,9 +74,10 @@ class GlRender : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (renderer_) {
-      EXPECT_EQ(renderer_->errorsFound(), 0) << "GL errors were logged";
-    }
+    if (!renderer_) return;
+    EXPECT_EQ(renderer_->errorsFound(), 0) << "GL errors were logged";
+    window_->makeCurrent();  // a test may have opened and closed a window of its own
+    renderer_.reset();
   }
 
   MeshRenderer* box(const char* name, Vec3 pos, Vec3 size, Color color = {1, 1, 1, 1}) {
@@ -97,6 +99,7 @@ class GlRender : public ::testing::Test {
   }
 
   Bitmap draw() {
+    window_->makeCurrent();
     renderer_->render(world, kW, kH);
     Bitmap img = renderer_->readPixels(kW, kH);
     window_->swap();
@@ -237,6 +240,23 @@ TEST_F(GlRender, ScreenshotsRunTheWorldAndWriteAPng) {
   EXPECT_NEAR(world.time().time, 0.5, 1e-6);
   EXPECT_NE(writeScreenshot(world, "/nonexistent/dir/shot.png", 64, 48, 0, 0.1f), 0);
   EXPECT_NE(writeScreenshot(world, path.string(), 0, 48, 0, 0.1f), 0);
+}
+
+TEST_F(GlRender, TheWindowedLoopRunsFramesUntilToldToStop) {
+  WindowOptions options;
+  options.width = 96;
+  options.height = 64;
+  options.vsync = false;
+  Input input;
+  world.provide<Input>(&input);
+  world.addSystem(&input);
+  int asked = 0;
+  EXPECT_EQ(runWindowed(world, options, [&] { return ++asked <= 3; }), 0);
+  EXPECT_EQ(world.time().frameCount, 3u);
+  EXPECT_EQ(input.screenSize(), Vec2(96, 64)) << "the loop tells the game its screen size";
+  world.requestQuit();
+  EXPECT_EQ(runWindowed(world, options, [] { return true; }), 0);
+  EXPECT_EQ(world.time().frameCount, 3u) << "a quit request ends the loop before a frame";
 }
 
 }  // namespace
