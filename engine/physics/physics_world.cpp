@@ -404,6 +404,7 @@ void build(PhysicsWorld::Impl& impl, Entry& e, Log& log) {
   if (rb) {
     e.parts.push_back(makeBodyPart(impl, e, *rb, solids, scale, log));
     e.body = e.parts.back().get();
+    impl.jointsDirty = true;  // a hinge may have been waiting for this body
     solids.clear();
   }
   auto addSingle = [&](Collider& c, PartKind kind) {

@@ -92,6 +92,21 @@ TEST_F(Bodies, AHingeHoldsOnWhileItsBodiesAreRebuilt) {
   EXPECT_EQ(physics.stats().joints, 0u);
 }
 
+TEST_F(Bodies, AHingeWaitsForItsBodyAndWarnsOnceWithoutOne) {
+  Object* o = world.create("Lamp");
+  o->transform().setPosition({0, 3, 0});
+  o->addComponent<BoxCollider>()->setSize({0.3f, 0.3f, 0.3f});
+  auto* hinge = o->addComponent<HingeJoint>();
+  hinge->anchor = {0, 0.5f, 0};
+  steps(3);
+  EXPECT_EQ(physics.stats().joints, 0u);
+  EXPECT_TRUE(world.log().contains("HingeJoint on Lamp needs a Rigidbody"));
+  o->addComponent<Rigidbody>();
+  steps(60);
+  EXPECT_EQ(physics.stats().joints, 1u);
+  EXPECT_GT(o->transform().position().y, 2.5f);
+}
+
 TEST_F(Bodies, AHingeBetweenTwoBodiesKeepsThemTogether) {
   Rigidbody* top = crate("Top", {0, 3, 0}, {0.5f, 0.5f, 0.5f}, true);
   Rigidbody* hanging = crate("Hanging", {0, 2, 0}, {0.5f, 0.5f, 0.5f}, false);
