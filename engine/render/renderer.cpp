@@ -366,14 +366,16 @@ struct Renderer::Gpu {
   }
 
   // Unknown names are reported once and drawn white, so a typo shows but never stops a frame.
+  // Surfaces repeat their textures and UI sprites clamp theirs, so each use has its own copy.
   GLuint texture(World& world, const std::string& name, bool repeat) {
-    const std::string& key = name.empty() ? std::string("white") : name;
+    const std::string& wanted = name.empty() ? std::string("white") : name;
+    std::string key = wanted + (repeat ? "#repeat" : "#clamp");
     auto it = textures.find(key);
     if (it != textures.end()) return it->second;
-    const TextureRecipe* r = library.find(key);
+    const TextureRecipe* r = library.find(wanted);
     if (!r) {
-      if (reportedMissing.insert(key).second)
-        world.log().error("render: no texture named \"" + key + "\"; drawing it white");
+      if (reportedMissing.insert(wanted).second)
+        world.log().error("render: no texture named \"" + wanted + "\"; drawing it white");
       return texture(world, "white", repeat);
     }
     return textures[key] = uploadTexture(generateTexture(*r), repeat);
