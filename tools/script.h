@@ -4,13 +4,28 @@
 //
 //   wait SECONDS                 run frames until SECONDS of scaled time have passed
 //   frames N                     run N frames
-//   tap OBJECT                   click the button on the active object named OBJECT
+//   frame DT                     run one frame of DT seconds (recorded sessions)
+//   load SCENE                   load a scene (it takes effect at the end of the next frame)
+//   tap OBJECT                   press and release a finger on the control OBJECT (its click,
+//                                when it is not on screen)
+//   hold OBJECT X Y              hold a finger on OBJECT, moved X, Y half-sizes from its centre
+//                                (a stick held at that deflection); again to move it
+//   release OBJECT               lift that finger
+//   drag OBJECT DX DY FRAMES     drag a finger over OBJECT by DX, DY pixels in FRAMES frames
+//   touch down|move|up ID X Y    a finger, in pixels from the lower-left corner
+//   key down|up NAME             a key ("W", "Escape", ...)
+//   mouse motion DX DY           relative mouse motion in pixels
+//   teleport OBJECT X Y Z        move an object (world position)
 //   expect scene NAME            the current scene
 //   expect setting KEY == N      an integer in the settings store
 //   expect active OBJECT true|false
 //   expect played CLIP           a sound of that name has played since the run began
 //   expect field OBJECT/Type.field == VALUE
-//   print scene | setting KEY | field OBJECT/Type.field
+//   expect tag OBJECT TAG
+//   expect position OBJECT X Y Z TOLERANCE
+//   print scene | setting KEY | field OBJECT/Type.field | tag OBJECT | position OBJECT
+//
+// OBJECT is the name of an active object, or a path below one ("Player/checkGround").
 //
 // A failed expectation prints what it saw and the run stops with a non-zero exit.
 

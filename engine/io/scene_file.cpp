@@ -546,19 +546,24 @@ std::function<bool(World&, const std::string&)> sceneLoaderFor(fs::path folder,
 
 std::vector<SceneDiagnostic> validateSceneFiles(const std::vector<fs::path>& files,
                                                 const std::function<void(World&)>& prepare,
-                                                const AssetCatalog* assets) {
+                                                const AssetCatalog* assets,
+                                                const SceneCheck& check) {
   std::vector<SceneDiagnostic> all;
   for (const auto& file : files) {
     World scratch;
     scratch.log().setMinimumLevel(Log::Level::Error);
     if (prepare) prepare(scratch);
-    Object* holder = scratch.create("(validation)");
+    Object* holder = scratch.create(kValidationHolder);
     holder->setActive(false);
     SceneLoadOptions options;
     options.parentForRoots = holder;
     options.assets = assets;
     SceneLoadResult r = loadSceneFile(scratch, file, options);
     all.insert(all.end(), r.diagnostics.begin(), r.diagnostics.end());
+    if (check && r.ok) {
+      auto more = check(scratch, file.string());
+      all.insert(all.end(), more.begin(), more.end());
+    }
   }
   return all;
 }

@@ -68,8 +68,14 @@ std::function<bool(World&, const std::string&)> sceneLoaderFor(std::filesystem::
 // Loads each file into a scratch world without running it and reports every problem.
 // `prepare` fills the scratch world's registry (and anything else the components need).
 // Answers the diagnostics of all files; an empty list means all of them are sound.
+// `check`, when given, adds what other parts find wrong with the loaded scene (unknown clip
+// names, say); its object paths are from the scene root.
+using SceneCheck = std::function<std::vector<SceneDiagnostic>(World&, const std::string& file)>;
 std::vector<SceneDiagnostic> validateSceneFiles(const std::vector<std::filesystem::path>& files,
                                                 const std::function<void(World&)>& prepare,
-                                                const AssetCatalog* assets);
+                                                const AssetCatalog* assets,
+                                                const SceneCheck& check = {});
+// The holder the validator loads a scene under; object paths start with it.
+inline constexpr const char* kValidationHolder = "(validation)";
 
 }  // namespace morva
