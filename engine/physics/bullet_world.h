@@ -72,6 +72,7 @@ struct Entry {
   Part* capsule = nullptr;             // the Controller part
   unsigned long long version = ~0ull;  // transform version last seen or written
   bool dirty = false;                  // waiting in the rebuild list
+  unsigned long long serial = 0;       // creation order: Bullet sees objects in this order
 };
 
 Part* partOf(const btCollisionObject* object);
@@ -95,6 +96,7 @@ struct PhysicsWorld::Impl {
   std::vector<Entry*> all;
   std::vector<Entry*> dynamic;
   bool listsStale = true;
+  unsigned long long nextSerial = 0;
   std::vector<Ref<Object>> dirtyObjects;
   bool scanned = false;
 
@@ -120,6 +122,7 @@ struct PhysicsWorld::Impl {
   // Colliders overlapping a trigger, keyed by the pair's addresses in address order.
   struct Pair {
     Ref<Component> a, b;
+    size_t order = 0;  // place among the step's contacts, so callbacks come in a fixed order
   };
   using PairKey = std::pair<const Component*, const Component*>;
   std::map<PairKey, Pair> inside;

@@ -80,7 +80,7 @@ void addTouchingPairs(const btPersistentManifold& m, std::map<PairKey, Pair>& no
     Component* a = pa->collider(pt.m_index0);
     Component* b = pb->collider(pt.m_index1);
     if (!a || !b) continue;
-    now.try_emplace(keyOf(a, b), Pair{Ref<Component>(a), Ref<Component>(b)});
+    now.try_emplace(keyOf(a, b), Pair{Ref<Component>(a), Ref<Component>(b), now.size()});
   }
 }
 
@@ -102,10 +102,17 @@ void PhysicsWorld::deliverTriggers() {
   std::vector<Pair> exits;
   exits.swap(impl.pendingExits);
   std::vector<Pair> entered, stayed;
+  std::vector<Pair> gone;
   for (auto& [key, pair] : now) (impl.inside.count(key) ? stayed : entered).push_back(pair);
   for (auto& [key, pair] : impl.inside)
-    if (!now.count(key)) exits.push_back(pair);
+    if (!now.count(key)) gone.push_back(pair);
   impl.inside = std::move(now);
+  // Addresses must not decide the order: a headless run repeats exactly.
+  auto byOrder = [](const Pair& x, const Pair& y) { return x.order < y.order; };
+  std::sort(entered.begin(), entered.end(), byOrder);
+  std::sort(stayed.begin(), stayed.end(), byOrder);
+  std::sort(gone.begin(), gone.end(), byOrder);
+  exits.insert(exits.end(), gone.begin(), gone.end());
 
   if (logTriggers) {
     for (const Pair& p : exits) logPair(world_.log(), "exit", p);
@@ -118,14 +125,18 @@ void PhysicsWorld::deliverTriggers() {
 
 void PhysicsWorld::colliderDisabled(Component& collider) {
   Impl& impl = *impl_;
+  std::vector<Pair> leaving;
   for (auto it = impl.inside.begin(); it != impl.inside.end();) {
     if (it->first.first == &collider || it->first.second == &collider) {
-      impl.pendingExits.push_back(it->second);
+      leaving.push_back(it->second);
       it = impl.inside.erase(it);
     } else {
       ++it;
     }
   }
+  std::sort(leaving.begin(), leaving.end(),
+            [](const Pair& x, const Pair& y) { return x.order < y.order; });
+  impl.pendingExits.insert(impl.pendingExits.end(), leaving.begin(), leaving.end());
   objectChanged(collider.object());
 }
 

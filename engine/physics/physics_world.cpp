@@ -330,6 +330,7 @@ void PhysicsWorld::objectChanged(Object& object) {
   if (!slot) {
     slot = std::make_unique<Entry>();
     slot->key = &object;
+    slot->serial = impl_->nextSerial++;
   }
   // A new object may sit where a destroyed one was; its entry is rebuilt whatever it held.
   bool reused = slot->object.get() != &object;
@@ -549,15 +550,16 @@ void PhysicsWorld::flush() {
       build(impl, *e, world_.log());
     }
     impl.listsStale = true;
-    // Objects that went away (destroyed, or with nothing physical left).
-    for (auto it = impl.entries.begin(); it != impl.entries.end();) {
-      Entry& e = *it->second;
-      if (!e.object) tearDown(impl, e);
-      if (!e.object || (e.parts.empty() && !e.dirty)) {
-        it = impl.entries.erase(it);
-      } else {
-        ++it;
-      }
+    // Objects that went away (destroyed, or with nothing physical left), in creation order
+    // so that Bullet's own lists end up the same in every run.
+    std::vector<Entry*> going;
+    for (auto& [key, e] : impl.entries)
+      if (!e->object || (e->parts.empty() && !e->dirty)) going.push_back(e.get());
+    std::sort(going.begin(), going.end(),
+              [](const Entry* x, const Entry* y) { return x->serial < y->serial; });
+    for (Entry* e : going) {
+      tearDown(impl, *e);
+      impl.entries.erase(e->key);
     }
   }
   if (impl.jointsDirty) rebuildJoints(impl, world_);
@@ -571,6 +573,9 @@ void PhysicsWorld::flush() {
       if (entry->body && !entry->body->body()->isKinematicObject())
         impl.dynamic.push_back(entry.get());
     }
+    auto bySerial = [](const Entry* x, const Entry* y) { return x->serial < y->serial; };
+    std::sort(impl.all.begin(), impl.all.end(), bySerial);
+    std::sort(impl.dynamic.begin(), impl.dynamic.end(), bySerial);
   }
 }
 

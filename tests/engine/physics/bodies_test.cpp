@@ -196,3 +196,41 @@ TEST_F(Bodies, HeadlessBodiesWithoutPhysicsKeepTheirSettings) {
 
 }  // namespace
 }  // namespace morva::test
+
+namespace morva::test {
+namespace {
+
+// The same scene run twice gives the same result to the last bit, whatever the addresses.
+class Replay : public PhysicsFixture {
+ public:
+  void TestBody() override {}
+  std::vector<Vec3> run() {
+    buildHouseBlock();
+    std::vector<Object*> crates;
+    for (int i = 0; i < 12; ++i)
+      crates.push_back(&crate("Crate", {2 + (i % 4) * 0.45f, 1 + i * 0.5f, 3 + (i / 4) * 0.3f},
+                              {0.4f, 0.4f, 0.4f}, false)
+                            ->object());
+    world.destroy(crates[3]);
+    CharacterController* cc = player({1, 0, 3});
+    walker->speed = {2, 0, 0.3f};
+    steps(150);
+    std::vector<Vec3> out{cc->transform().position()};
+    for (Object* o : crates)
+      if (o != crates[3]) out.push_back(o->transform().position());
+    return out;
+  }
+};
+
+TEST(PhysicsReplay, ARunRepeatsExactly) {
+  auto first = std::make_unique<Replay>();
+  std::vector<Vec3> a = first->run();
+  auto filler = std::make_unique<std::vector<char>>(12345);  // move the heap along
+  auto second = std::make_unique<Replay>();
+  std::vector<Vec3> b = second->run();
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << i;
+}
+
+}  // namespace
+}  // namespace morva::test
