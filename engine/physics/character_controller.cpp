@@ -277,6 +277,11 @@ Vec3 CharacterController::worldCenter() const {
 
 unsigned CharacterController::move(const Vec3& motion) {
   float dt = world().time().deltaTime;
+  if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) {
+    world().log().warning("CharacterController on " + object().path() +
+                          ": a move that is not a number was ignored");
+    return kCollidedNone;
+  }
   PhysicsWorld* physics = physicsOf(*this);
   Part* capsule = physics ? capsuleOf(*physics, *this) : nullptr;
   if (!physics) {

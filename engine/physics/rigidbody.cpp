@@ -1,5 +1,8 @@
 #include "engine/physics/rigidbody.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/world.h"
 #include "engine/physics/bullet_world.h"
 
@@ -18,6 +21,14 @@ btRigidBody* bulletBody(const Rigidbody& rb) {
   Entry* e = physics->impl().entryFor(rb.object());
   if (!e || !e->body || e->rigidbody.get() != &rb) return nullptr;
   return e->body->body();
+}
+
+// A velocity or force that is not a number would poison the whole simulation island.
+bool finite(const Rigidbody& rb, const Vec3& v, const char* what) {
+  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+  rb.world().log().warning(std::string("Rigidbody on ") + rb.object().path() + ": " + what +
+                           " that is not a number was ignored");
+  return false;
 }
 
 void changed(Rigidbody& rb) {
@@ -58,7 +69,7 @@ Vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::setVelocity(const Vec3& v) {
-  if (isKinematic) return;
+  if (isKinematic || !finite(*this, v, "a velocity")) return;
   if (btRigidBody* b = bulletBody(*this)) {
     b->setLinearVelocity(toBt(v));
     b->activate(true);
@@ -73,7 +84,7 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
-  if (isKinematic) return;
+  if (isKinematic || !finite(*this, w, "an angular velocity")) return;
   if (btRigidBody* b = bulletBody(*this)) {
     b->setAngularVelocity(toBt(w));
     b->activate(true);
@@ -83,7 +94,7 @@ void Rigidbody::setAngularVelocity(const Vec3& w) {
 }
 
 void Rigidbody::addForce(const Vec3& force) {
-  if (isKinematic) return;
+  if (isKinematic || !finite(*this, force, "a force")) return;
   if (btRigidBody* b = bulletBody(*this)) {
     b->applyCentralForce(toBt(force));
     b->activate(true);
@@ -93,7 +104,7 @@ void Rigidbody::addForce(const Vec3& force) {
 }
 
 void Rigidbody::addImpulse(const Vec3& impulse) {
-  if (isKinematic) return;
+  if (isKinematic || !finite(*this, impulse, "an impulse")) return;
   if (btRigidBody* b = bulletBody(*this)) {
     b->applyCentralImpulse(toBt(impulse));
     b->activate(true);
@@ -103,7 +114,8 @@ void Rigidbody::addImpulse(const Vec3& impulse) {
 }
 
 void Rigidbody::addForceAtPosition(const Vec3& force, const Vec3& worldPoint) {
-  if (isKinematic) return;
+  if (isKinematic || !finite(*this, force, "a force") || !finite(*this, worldPoint, "a point"))
+    return;
   Vec3 arm = worldPoint - transform().position();
   if (btRigidBody* b = bulletBody(*this)) {
     b->applyForce(toBt(force), toBt(arm));

@@ -181,6 +181,18 @@ TEST_F(Bodies, IgnoringSurvivesSwitchingAColliderOffAndOn) {
   ASSERT_TRUE(stepUntil(200, [&] { return heightOf(rb) < -1; }));
 }
 
+TEST_F(Bodies, VelocitiesAndForcesThatAreNotNumbersAreIgnored) {
+  Rigidbody* rb = crate("Box", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, false);
+  steps(5);
+  rb->setVelocity({std::nanf(""), 0, 0});
+  rb->addForce({0, INFINITY, 0});
+  rb->addForceAtPosition({1, 0, 0}, {std::nanf(""), 0, 0});
+  steps(5);
+  Vec3 p = rb->object().transform().position();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+  EXPECT_TRUE(world.log().contains("that is not a number was ignored"));
+}
+
 TEST_F(Bodies, HeadlessBodiesWithoutPhysicsKeepTheirSettings) {
   World bare;
   Object* o = bare.create("Loose");

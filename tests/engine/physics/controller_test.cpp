@@ -177,6 +177,16 @@ TEST_F(Controller, JumpsAndReportsTheCeilingAbove) {
   EXPECT_FALSE(cc->isGrounded());
 }
 
+TEST_F(Controller, AMoveThatIsNotANumberIsIgnored) {
+  CharacterController* cc = player({5, 0, 3});
+  steps(2);
+  Vec3 before = at(cc);
+  EXPECT_EQ(cc->move({std::nanf(""), 0, 0}), kCollidedNone);
+  EXPECT_EQ(cc->move({0, INFINITY, 0}), kCollidedNone);
+  EXPECT_EQ(at(cc), before);
+  EXPECT_TRUE(world.log().contains("a move that is not a number"));
+}
+
 TEST_F(Controller, WithoutPhysicsAMoveIsAppliedAsItIs) {
   World bare;
   Object* o = bare.create("Player");
