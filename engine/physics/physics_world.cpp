@@ -106,6 +106,7 @@ std::unique_ptr<btCollisionShape> buildShape(const Collider& collider, const Vec
       if (s.convex || mustBeConvex) {
         auto hull = std::make_unique<btConvexHullShape>();
         for (const Vec3& v : vertices) hull->addPoint(toBt(v * scale), false);
+        hull->setMargin(0.01f);  // a hull's margin grows it outwards; keep props on the floor
         hull->recalcLocalAabb();
         return hull;
       }
@@ -259,9 +260,12 @@ std::unique_ptr<Part> makeBodyPart(PhysicsWorld::Impl& impl, Entry& e, Rigidbody
   auto part = std::make_unique<Part>();
   part->entry = &e;
   part->kind = PartKind::Body;
+  // Only a body that moves under its own mass needs convex shapes; a kinematic door may keep
+  // its triangle mesh.
+  bool dynamic = !settings.isKinematic;
   bool centred = solids.size() == 1 && glm::length(solids.front()->center) == 0.0f;
   std::unique_ptr<btCollisionShape> single =
-      centred ? buildShape(*solids.front(), scale, true, part->meshes, log) : nullptr;
+      centred ? buildShape(*solids.front(), scale, dynamic, part->meshes, log) : nullptr;
   if (single) {
     // One collider at the origin needs no compound around it; contacts with it are cheaper.
     part->shape = std::move(single);
@@ -271,7 +275,7 @@ std::unique_ptr<Part> makeBodyPart(PhysicsWorld::Impl& impl, Entry& e, Rigidbody
   } else {
     auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(solids.size()));
     for (Collider* c : solids) {
-      auto child = buildShape(*c, scale, true, part->meshes, log);
+      auto child = buildShape(*c, scale, dynamic, part->meshes, log);
       if (!child) continue;
       compound->addChildShape(offsetFor(c->center, scale), child.get());
       part->ownedShapes.push_back(std::move(child));

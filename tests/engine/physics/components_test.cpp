@@ -83,6 +83,24 @@ TEST_F(MeshErrors, AGivenTriangleIsHitFromItsFront) {
   EXPECT_FALSE(physics.raycast({0.2f, 0.2f, 1}, {0, 0, -1}, 5, hit));
 }
 
+TEST_F(MeshErrors, AKinematicMeshDoorSwitchedToDynamicAndConvexFalls) {
+  box("Golv", {-5, -0.3f, -5}, {5, 0, 5});
+  Object* o = world.create("PrisonDoor");
+  o->transform().setPosition({0, 2, 0});
+  auto* mesh = o->addComponent<MeshCollider>();
+  mesh->size = {1, 0.2f, 1};
+  auto* rb = o->addComponent<Rigidbody>();
+  rb->setKinematic(true);
+  steps(10);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.raycast({0, 5, 0}, {0, -1, 0}, 10, hit));
+  EXPECT_EQ(hit.collider, mesh);
+  rb->setKinematic(false);
+  mesh->setConvex(true);
+  ASSERT_TRUE(stepUntil(300, [&] { return rb->isSleeping(); }));
+  EXPECT_NEAR(o->transform().position().y, 0.1f, 0.03f);
+}
+
 TEST_F(MeshErrors, ANonConvexMeshOnADynamicBodyFallsAsItsHull) {
   box("Golv", {-5, -0.3f, -5}, {5, 0, 5});
   Object* o = world.create("Door");
