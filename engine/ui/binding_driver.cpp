@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "engine/core/world.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_system.h"
 
 namespace morva {
 
@@ -18,10 +20,29 @@ constexpr int kFirstButtonFinger = Input::kFirstVirtualFingerId + 2;
 // phantom finger for the on-screen buttons to see.
 constexpr double kLookIdleSeconds = 0.1;
 
-std::optional<Rect> activeControlRect(World& world, const std::string& name, Vec2 screen) {
+// Where a finger on this control lands: its centre, unless another control covers that spot
+// (a button lying on the look pad), in which case the first uncovered point of a 5 x 5 grid
+// over it. Nothing when the control is hidden, missing or covered everywhere.
+std::optional<Vec2> landingSpot(World& world, const std::string& name, Vec2 screen, Rect& rectOut) {
   Object* o = world.find(name);
   if (!o || !o->activeInHierarchy()) return std::nullopt;
-  return screenRectOf(*o, screen);
+  auto rect = screenRectOf(*o, screen);
+  if (!rect) return std::nullopt;
+  rectOut = *rect;
+  const UiSystem* ui = world.service<UiSystem>();
+  if (!ui || !o->getComponent<UiControl>()) return rect->center();
+  auto reaches = [&](Vec2 p) {
+    UiHit hit = ui->raycast(world, p, screen);
+    return hit.control && &hit.control->object() == o;
+  };
+  if (reaches(rect->center())) return rect->center();
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 5; ++col) {
+      Vec2 p{rect->x + rect->width * (0.1f + 0.2f * static_cast<float>(col)),
+             rect->y + rect->height * (0.1f + 0.2f * static_cast<float>(row))};
+      if (reaches(p)) return p;
+    }
+  return std::nullopt;
 }
 }  // namespace
 
@@ -72,13 +93,14 @@ Vec2 BindingDriver::lookMotion(const Input& input, float dt) const {
 
 bool BindingDriver::press(World& world, Input& input, const std::string& object, int id,
                           Finger& f) {
-  auto rect = activeControlRect(world, object, input.screenSize());
-  if (!rect) return false;
+  Rect rect;
+  auto spot = landingSpot(world, object, input.screenSize(), rect);
+  if (!spot) return false;
   f = Finger{};
   f.down = true;
-  f.anchor = f.position = rect->center();
-  f.halfSize = Vec2{rect->width, rect->height} * 0.5f;
-  f.zone = *rect;
+  f.anchor = f.position = *spot;
+  f.halfSize = Vec2{rect.width, rect.height} * 0.5f;
+  f.zone = rect;
   input.fingerDown(id, f.position);
   return true;
 }

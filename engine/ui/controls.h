@@ -33,8 +33,9 @@ class Listeners {
       if (e.id == id) e.f = nullptr;
   }
   void clear() { entries_.clear(); }
+  // Listeners added by a listener wait for the next call.
   void invoke(Args... args) {
-    for (size_t i = 0; i < entries_.size(); ++i) {
+    for (size_t i = 0, n = entries_.size(); i < n && i < entries_.size(); ++i) {
       auto f = entries_[i].f;  // a copy: the listener may add or remove others
       if (f) f(args...);
     }

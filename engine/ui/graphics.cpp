@@ -1,5 +1,8 @@
 #include "engine/ui/graphics.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/world.h"
 
 namespace morva {
@@ -38,6 +41,14 @@ void Image::declare(Declaration& d) {
   d.field("raycastTarget", raycastTarget);
 }
 
+void Image::awake() {
+  static const std::vector<std::string> origins{"Left", "Right", "Bottom", "Top"};
+  if (std::find(origins.begin(), origins.end(), fillOrigin) != origins.end()) return;
+  world().log().error("Image on '" + object().path() + "': fillOrigin '" + fillOrigin +
+                      "' is none of Left, Right, Bottom, Top; using Left");
+  fillOrigin = "Left";
+}
+
 void Image::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
   startFade(fade_, crossFadeValue(), alpha, duration, ignoreTimeScale, world());
 }
@@ -52,6 +63,22 @@ void Text::declare(Declaration& d) {
   d.field("color", color);
   d.field("alignment", alignment);
   d.field("raycastTarget", raycastTarget);
+}
+
+void Text::awake() {
+  static const std::vector<std::string> alignments{"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                   "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                   "LowerLeft",  "LowerCenter",  "LowerRight"};
+  if (std::find(alignments.begin(), alignments.end(), alignment) == alignments.end()) {
+    world().log().error("Text on '" + object().path() + "': alignment '" + alignment +
+                        "' is not one of UpperLeft .. LowerRight; using UpperLeft");
+    alignment = "UpperLeft";
+  }
+  if (fontSize <= 0) {
+    world().log().error("Text on '" + object().path() + "': fontSize " + std::to_string(fontSize) +
+                        " must be positive; using 14");
+    fontSize = 14;
+  }
 }
 
 void Text::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {

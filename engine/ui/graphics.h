@@ -27,6 +27,7 @@ class Image : public Component {
  public:
   const char* typeName() const override { return "Image"; }
   void declare(Declaration& d) override;
+  void awake() override;
 
   Color color;
   SpriteAsset sprite;
@@ -48,6 +49,7 @@ class Text : public Component {
  public:
   const char* typeName() const override { return "Text"; }
   void declare(Declaration& d) override;
+  void awake() override;
 
   std::string text;   ///< UTF-8; '\n' breaks lines
   int fontSize = 14;  ///< canvas units from one line to the next [Limit: > 0]

@@ -39,6 +39,19 @@ UiSystem::~UiSystem() = default;
 UiHit UiSystem::raycast(World& world, Vec2 position, Vec2 screenSize) const {
   std::vector<UiElement> elements;
   collectUiElements(world, screenSize, elements);
+  return hitIn(elements, position, screenSize);
+}
+
+// Handlers may show, hide and move things, so the walk is redone after any of them ran.
+UiHit UiSystem::raycastNow(World& world, Vec2 position, Vec2 screenSize) {
+  if (!elementsFresh_) {
+    collectUiElements(world, screenSize, elements_);
+    elementsFresh_ = true;
+  }
+  return hitIn(elements_, position, screenSize);
+}
+
+UiHit UiSystem::hitIn(const std::vector<UiElement>& elements, Vec2 position, Vec2 screenSize) {
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     if (!it->inCanvas || !it->rect.contains(position) || !takesTouches(it->parts)) continue;
     UiHit hit;
@@ -56,6 +69,7 @@ UiHit UiSystem::raycast(World& world, Vec2 position, Vec2 screenSize) const {
 void UiSystem::input(World& world) {
   const Input* in = world.service<Input>();
   if (!in) return;
+  elementsFresh_ = false;
   followHeld(world, *in);
   pressNew(world, *in);
 }
@@ -70,6 +84,7 @@ void UiSystem::followHeld(World& world, const Input& in) {
     if (!touch || !control->isActiveAndEnabled()) {
       control->setPressedFinger(-1);
       if (control->interactable) control->pointerCancel();
+      elementsFresh_ = false;
       continue;
     }
     auto rect = screenRectOf(control->object(), screen);
@@ -79,9 +94,10 @@ void UiSystem::followHeld(World& world, const Input& in) {
       pad->frameMovement(touch->deltaPosition, screen.y);
     switch (touch->phase) {
       case TouchPhase::Ended: {
-        bool inside = raycast(world, touch->position, screen).control == control;
+        bool inside = raycastNow(world, touch->position, screen).control == control;
         control->setPressedFinger(-1);
         if (live) {
+          elementsFresh_ = false;
           control->pointerUpListeners.invoke();
           control->pointerUp(e, inside);
         }
@@ -92,9 +108,11 @@ void UiSystem::followHeld(World& world, const Input& in) {
       case TouchPhase::Canceled:
         control->setPressedFinger(-1);
         if (live) control->pointerCancel();
+        elementsFresh_ = false;
         continue;
       case TouchPhase::Moved:
         if (live) control->pointerDrag(e);
+        elementsFresh_ = false;
         break;
       default:
         break;
@@ -114,6 +132,7 @@ bool UiSystem::pressOpenList(const Touch& t, Vec2 screen) {
     return true;
   }
   dd->listPressed(t.position, *rect, pixelsPerUnit(dd->object(), screen));
+  elementsFresh_ = false;
   return true;
 }
 
@@ -122,12 +141,13 @@ void UiSystem::pressNew(World& world, const Input& in) {
   for (const Touch& t : in.touches()) {
     if (t.phase != TouchPhase::Began) continue;
     if (pressOpenList(t, screen)) continue;
-    UiHit hit = raycast(world, t.position, screen);
+    UiHit hit = raycastNow(world, t.position, screen);
     UiControl* control = hit.control;
     if (!control || control->isPressed()) continue;
     control->setPressedFinger(t.fingerId);
     held_.push_back({Ref<UiControl>(control), t.fingerId});
     if (!control->interactable) continue;
+    elementsFresh_ = false;
     control->pointerDownListeners.invoke();
     control->pointerDown(PointerEvent{t.fingerId, t.position, hit.rect});
   }

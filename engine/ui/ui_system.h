@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/font.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/ui_walk.h"
 
 namespace morva {
 
@@ -53,8 +54,12 @@ class UiSystem : public System {
   void pressNew(World& world, const Input& in);
   void followHeld(World& world, const Input& in);
   bool pressOpenList(const Touch& t, Vec2 screen);
+  UiHit raycastNow(World& world, Vec2 position, Vec2 screenSize);
+  static UiHit hitIn(const std::vector<UiElement>& elements, Vec2 position, Vec2 screenSize);
   std::vector<Held> held_;
   Ref<Dropdown> openDropdown_;
+  std::vector<UiElement> elements_;
+  bool elementsFresh_ = false;
   std::unique_ptr<Font> font_;
 };
 

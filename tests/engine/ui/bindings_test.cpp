@@ -247,6 +247,19 @@ TEST_F(BindingDriveTest, TheLookFingerNeverLeavesThePad) {
   }
 }
 
+TEST_F(BindingDriveTest, TheLookFingerLandsBesideAButtonLyingOnThePadsCentre) {
+  Object* map = panel("mapButton", {900, 300, 120, 120});
+  int mapClicks = 0;
+  map->addComponent<Button>()->addListener([&] { ++mapClicks; });
+  input.mouseMotion({1, 0});
+  frame();
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_FALSE(Rect({900, 300, 120, 120}).contains(input.touches()[0].position));
+  EXPECT_TRUE(pad->fingerDown());
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_EQ(mapClicks, 0);
+}
+
 TEST_F(BindingDriveTest, TheRightGamepadStickTurnsTheLookPadAtItsSpeed) {
   input.gamepadAxis("rightx", 1);
   frame();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace morva {
@@ -163,6 +165,42 @@ TEST_F(DrawListTest, AMalformedPixelInsetIsReportedAndEmpty) {
   EXPECT_TRUE(world.log().contains("ScreenTexture on 'Knob': pixelInset needs 4 numbers"));
   EXPECT_EQ(st->rect(), Rect{});
 }
+
+struct BadField {
+  const char* name;
+  std::function<void(Object&)> add;
+  const char* message;
+  std::function<bool(Object&)> fellBack;
+};
+
+class BadGraphicFieldTest : public DrawListTest, public testing::WithParamInterface<BadField> {};
+
+TEST_P(BadGraphicFieldTest, IsReportedWithTheObjectAndReplacedByTheDefault) {
+  world.log().setSink([](Log::Level, const std::string&) {});
+  Object* o = nullptr;
+  {
+    World::Build build(world);
+    o = rect("Caption", {0, 0, 10, 10});
+    GetParam().add(*o);
+  }
+  EXPECT_TRUE(world.log().contains(GetParam().message)) << GetParam().message;
+  EXPECT_TRUE(world.log().contains("'UI/Caption'"));
+  EXPECT_TRUE(GetParam().fellBack(*o));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BadGraphicFieldTest,
+    testing::Values(
+        BadField{"alignment", [](Object& o) { o.addComponent<Text>()->alignment = "Centre"; },
+                 "alignment 'Centre' is not one of",
+                 [](Object& o) { return o.getComponent<Text>()->alignment == "UpperLeft"; }},
+        BadField{"font_size", [](Object& o) { o.addComponent<Text>()->fontSize = 0; },
+                 "fontSize 0 must be positive",
+                 [](Object& o) { return o.getComponent<Text>()->fontSize == 14; }},
+        BadField{"fill_origin", [](Object& o) { o.addComponent<Image>()->fillOrigin = "left"; },
+                 "fillOrigin 'left' is none of",
+                 [](Object& o) { return o.getComponent<Image>()->fillOrigin == "Left"; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawListTest, TextIsGlyphQuadsFromTheFontAtlasPlacedByAlignment) {
   ASSERT_NE(ui.font(), nullptr) << "DejaVu Sans comes with fonts-dejavu-core";
