@@ -29,7 +29,7 @@ def component(type_, **fields):
 
 
 def solid(name, center, size, tag=None, texture=None, color=None, rotation=None, tiling=None,
-          collide=True, layer=None):
+          collide=True, layer=None, walkable=False):
     """A box that is drawn and (usually) collides."""
     o = {"name": name, "position": [round(v, 4) for v in center]}
     if rotation:
@@ -48,13 +48,16 @@ def solid(name, center, size, tag=None, texture=None, color=None, rotation=None,
     o["components"] = [component("MeshRenderer", **renderer)]
     if collide:
         o["components"].append(component("BoxCollider", size=[round(v, 4) for v in size]))
+        # Morva's navmesh: floors and stairs carry her, everything else only blocks.
+        o["components"].append(component("NavMeshSource", size=[round(v, 4) for v in size],
+                                         walkable=walkable))
     return o
 
 
 def floor(name, x0, x1, z0, z1, top, tag="golv", texture="floorWood"):
     return solid(name, [(x0 + x1) / 2, top - SLAB_T / 2, (z0 + z1) / 2],
                  [x1 - x0, SLAB_T, z1 - z0], tag=tag, texture=texture,
-                 tiling=[(x1 - x0) / 2, (z1 - z0) / 2])
+                 tiling=[(x1 - x0) / 2, (z1 - z0) / 2], walkable=True)
 
 
 def wall(prefix, start, end, base, height, doors=(), texture="wallPlaster"):
@@ -96,7 +99,7 @@ def ramp(name, x0, x1, z0, z1, y0, y1):
     nz = -math.sin(math.radians(angle))
     center = [(x0 + x1) / 2, (y0 + y1) / 2 - ny * t / 2, (z0 + z1) / 2 - nz * t / 2]
     return solid(name, center, [x1 - x0, t, length], tag="golv", texture="floorWoodDark",
-                 rotation=[-angle, 0, 0], tiling=[1, length / 2])
+                 rotation=[-angle, 0, 0], tiling=[1, length / 2], walkable=True)
 
 
 def light(name, pos, intensity=1.4, range_=9, color=(1.0, 0.82, 0.6, 1)):
