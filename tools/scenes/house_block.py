@@ -184,7 +184,7 @@ objects += [
     {"name": "PlayerSpawn", "position": [3.5, 1.45, 4.5]},
     {"name": "GameController",
      "components": [component("FetchAds", blackScreen="UI/BlackScreen",
-                              optionMenu="UI/OptionMenu", morva="MorvaParent"),
+                              optionMenu="UI/optionMenu", morva="MorvaParent"),
                     component("setGameQuality")]},
     {"name": "SavedValue", "components": [component("saveSensitivityData")]},
     {"name": "MorvaParent", "tag": "morva", "position": [8.5, 1.35, 9],
@@ -214,7 +214,7 @@ player = {
     "components": [
         component("CharacterController", height=2.76, radius=0.5, center=[0, 0, 0],
                   stepOffset=0.45, slopeLimit=40),
-        component("FPSControllerNEW", moveTouchPad="JoystickParent/MoveJoystick",
+        component("FPSControllerNEW", moveTouchPad="JoystickParent/joystickTexture",
                   forwardSpeed=5, backwardSpeed=4, sidestepSpeed=5, jumpSpeed=8,
                   inAirMultiplier=0.25, cameraPivot="Player/CameraShakeAnim",
                   footstepScriptHolder="Player/CameraShakeAnim/Main Camera",
@@ -231,7 +231,7 @@ player = {
                           clearColor=[0.01, 0.01, 0.015, 1], depth=0),
                 component("AudioListener"),
                 component("AudioSource", spatialBlend=0.0),
-                component("CameraFollowExample", RotateJoystick="UI/LookPad",
+                component("CameraFollowExample", RotateJoystick="UI/swipe",
                           player="Player", playerHead="Player/CameraShakeAnim",
                           playerActive="Player", senseHolder="SavedValue"),
                 component("Footsteps",
@@ -255,12 +255,12 @@ objects.append(player)
 objects.append({
     "name": "JoystickParent",
     "children": [
-        {"name": "JoystickRing",
+        {"name": "joystickRingTexture",
          "components": [component("ScreenTexture", sprite="joystickRing")]},
-        {"name": "MoveJoystick",
+        {"name": "joystickTexture",
          "components": [component("ScreenTexture", sprite="joystickKnob"),
-                        component("Joystick", gui="JoystickParent/MoveJoystick",
-                                  joystickRing="JoystickParent/JoystickRing")]},
+                        component("Joystick", gui="JoystickParent/joystickTexture",
+                                  joystickRing="JoystickParent/joystickRingTexture")]},
     ],
 })
 
@@ -283,7 +283,7 @@ def button(name, label, anchor, pos, size, behaviour):
                                                    alignment="MiddleCenter")]}]}
 
 
-menu_controls = dict(optionMenu="UI/OptionMenu", optionButton="UI/OptionButton",
+menu_controls = dict(optionMenu="UI/optionMenu", optionButton="UI/optionButton",
                      joystick="JoystickParent", crouchButton="UI/CrouchButtonParent",
                      bedButtons="UI/AllBedButtons", carControls="UI/CarControls",
                      diffButtons="UI/DiffButtons", soundHolder="SoundHolder")
@@ -291,27 +291,27 @@ objects.append({
     "name": "UI",
     "components": [component("Canvas")],
     "children": [
-        {"name": "LookPad",
+        {"name": "swipe",
          "components": [rect((0.45, 0), (1, 0.85)),
                         component("Image", color=[1, 1, 1, 0]),
                         component("DragPad")]},
-        button("OptionButton", "II", (1, 1), (-70, -60), (90, 80),
-               component("clickOptionButtonIG", btn1="UI/OptionButton", **menu_controls)),
+        button("optionButton", "II", (1, 1), (-70, -60), (90, 80),
+               component("clickOptionButtonIG", btn1="UI/optionButton", **menu_controls)),
         {"name": "CrouchButtonParent", "components": [rect((1, 0), (1, 0))]},
         {"name": "AllBedButtons", "components": [rect((1, 0), (1, 0))]},
         {"name": "CarControls", "components": [rect((1, 0), (1, 0))]},
         {"name": "DiffButtons", "components": [rect((1, 0), (1, 0))]},
-        {"name": "OptionMenu", "active": False,
+        {"name": "optionMenu", "active": False,
          "components": [rect((0, 0), (1, 1)),
                         component("Image", sprite="optionBackground",
                                   color=[0.05, 0.04, 0.04, 0.9])],
          "children": [
              button("ResumeButton", "RESUME", (0.5, 0.5), (0, 70), (420, 100),
-                    component("closeOptionMenuIG", btn1="UI/OptionMenu/ResumeButton",
+                    component("closeOptionMenuIG", btn1="UI/optionMenu/ResumeButton",
                               gameController="GameController", savedValue="SavedValue",
                               **menu_controls)),
              button("MainMenuButton", "MAIN MENU", (0.5, 0.5), (0, -60), (420, 100),
-                    component("BackToMenu", btn1="UI/OptionMenu/MainMenuButton",
+                    component("BackToMenu", btn1="UI/optionMenu/MainMenuButton",
                               savedValue="SavedValue", soundHolder="SoundHolder",
                               gameController="GameController")),
          ]},

@@ -17,7 +17,7 @@ namespace {
 class SceneFlow : public GameTest {
  protected:
   void openInGameMenu() {
-    button("OptionButton").click();
+    button("optionButton").click();
     frames(1);  // the menu's buttons start listening
   }
 };
@@ -29,13 +29,13 @@ TEST_F(SceneFlow, TheInGameMenuStopsTimeAndResumingStoresTheSensitivity) {
   openInGameMenu();
   EXPECT_FLOAT_EQ(world().time().timeScale, 0);
   EXPECT_FALSE(world().find("JoystickParent"));
-  EXPECT_FALSE(world().find("OptionButton"));
+  EXPECT_FALSE(world().find("optionButton"));
   button("ResumeButton").click();
   EXPECT_FLOAT_EQ(world().time().timeScale, 1);
   EXPECT_EQ(settings().getInt(keys::kSensitivity), 120);
   EXPECT_TRUE(world().find("JoystickParent"));
-  EXPECT_TRUE(world().find("OptionButton"));
-  EXPECT_FALSE(world().find("OptionMenu"));
+  EXPECT_TRUE(world().find("optionButton"));
+  EXPECT_FALSE(world().find("optionMenu"));
   EXPECT_EQ(audio().playCount("knappLjud"), 2u);
 }
 
