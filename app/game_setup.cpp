@@ -14,6 +14,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/bindings.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_system.h"
@@ -59,6 +60,9 @@ Game::Game(const GameOptions& opts) : options(opts) {
   // Frame order inside each phase follows the order systems are added: touches before the
   // controls that read them.
   input = std::make_unique<Input>();
+  // Keys, mouse and gamepad drive the same on-screen controls a finger does.
+  input->setBindings(
+      loadInputBindings(options.settings, defaultBindingsFile(options.assets), w.log()));
   w.addSystem(input.get());
   w.provide<Input>(input.get());
   ui = std::make_unique<UiSystem>(&w.log());

@@ -18,8 +18,8 @@ namespace {
 
 // Verb and word count (0: checked by the verb itself).
 const std::vector<std::pair<std::string, size_t>> kArity = {
-    {"wait", 2},     {"frames", 2}, {"frame", 2}, {"tap", 2}, {"hold", 4},
-    {"release", 2},  {"drag", 5},   {"touch", 5}, {"key", 3}, {"mouse", 4},
+    {"wait", 2},     {"frames", 2}, {"frame", 2},  {"tap", 2},  {"hold", 4},
+    {"release", 2},  {"drag", 5},   {"touch", 5},  {"key", 3},  {"mouse", 4},
     {"teleport", 5}, {"load", 2},   {"expect", 0}, {"print", 0}};
 
 // Script fingers keep clear of real and virtual ones.
@@ -86,6 +86,27 @@ std::string describe(const Field::Pointer& p) {
   return std::visit(Describe{}, p);
 }
 
+// Words split at spaces; "double quotes" keep a name with spaces ("Main Camera") together.
+bool splitWords(const std::string& line, std::vector<std::string>& out) {
+  std::string word;
+  bool quoted = false, any = false;
+  for (char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+      if (any) out.push_back(word);
+      word.clear();
+      any = false;
+    } else {
+      word += c;
+      any = true;
+    }
+  }
+  if (any) out.push_back(word);
+  return !quoted;
+}
+
 }  // namespace
 
 bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
@@ -95,9 +116,11 @@ bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
   while (std::getline(in, line)) {
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
     ScriptLine parsed{number, {}};
-    for (std::string w; words >> w;) parsed.words.push_back(w);
+    if (!splitWords(line, parsed.words)) {
+      error = "line " + std::to_string(number) + ": a quote is not closed";
+      return false;
+    }
     if (parsed.words.empty()) continue;
     bool known = false;
     for (const auto& [verb, arity] : kArity)
