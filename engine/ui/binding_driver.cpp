@@ -91,10 +91,12 @@ Vec2 BindingDriver::lookMotion(const Input& input, float dt) const {
   return m;
 }
 
-bool BindingDriver::press(World& world, Input& input, const std::string& object, int id,
-                          Finger& f) {
+bool BindingDriver::press(World& world, Input& input, const std::vector<std::string>& objects,
+                          int id, Finger& f) {
   Rect rect;
-  auto spot = landingSpot(world, object, input.screenSize(), rect);
+  std::optional<Vec2> spot;
+  for (const auto& name : objects)
+    if ((spot = landingSpot(world, name, input.screenSize(), rect))) break;
   if (!spot) return false;
   f = Finger{};
   f.down = true;
@@ -119,7 +121,7 @@ void BindingDriver::driveStick(World& world, Input& input) {
     return;
   }
   if (!stick_.down) {
-    press(world, input, bindings_.stickObject, kStickFinger, stick_);
+    press(world, input, bindings_.stickObjects, kStickFinger, stick_);
     return;
   }
   Vec2 target = stick_.anchor + d * stick_.halfSize;
@@ -139,7 +141,7 @@ void BindingDriver::driveLook(World& world, Input& input) {
     return;
   }
   if (!look_.down) {
-    if (press(world, input, bindings_.lookObject, kLookFinger, look_)) look_.lastMotion = now;
+    if (press(world, input, bindings_.lookObjects, kLookFinger, look_)) look_.lastMotion = now;
     return;
   }
   look_.lastMotion = now;
@@ -158,8 +160,11 @@ void BindingDriver::driveButtons(World& world, Input& input) {
   for (const auto& [object, names] : bindings_.buttons) {
     Finger& f = buttons_[object];
     bool held = anyHeld(input, names);
-    if (held && !f.down) press(world, input, object, id, f);
+    // Only the moment of pressing taps: a button that appears while the key is still held
+    // (the one that replaced the button just tapped) is left alone.
+    if (held && !f.keyHeld) press(world, input, {object}, id, f);
     if (!held && f.down) release(input, id, f);
+    f.keyHeld = held;
     ++id;
   }
 }

@@ -27,7 +27,7 @@ class BindingDriver {
     Vec2 halfSize{0, 0};  // half the control's size at touch-down
     Rect zone;            // the control's rect at touch-down
     double lastMotion = 0;
-    bool armed = false;  // has been down for a frame, so it may move
+    bool keyHeld = false;  // a bound key was held last frame
   };
   Vec2 stickDeflection(const Input& input) const;
   Vec2 lookMotion(const Input& input, float dt) const;
@@ -36,7 +36,8 @@ class BindingDriver {
   void driveStick(World& world, Input& input);
   void driveLook(World& world, Input& input);
   void driveButtons(World& world, Input& input);
-  bool press(World& world, Input& input, const std::string& object, int id, Finger& f);
+  bool press(World& world, Input& input, const std::vector<std::string>& objects, int id,
+             Finger& f);
   void release(Input& input, int id, Finger& f);
 
   InputBindings bindings_;

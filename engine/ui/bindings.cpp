@@ -137,8 +137,8 @@ class Parser {
 
  private:
   void entry(const std::string& key, const std::string& value) {
-    if (key == "stick.object") return objectName(value, b_.stickObject);
-    if (key == "lookpad.object") return objectName(value, b_.lookObject);
+    if (key == "stick.object") return objectNames(value, b_.stickObjects);
+    if (key == "lookpad.object") return objectNames(value, b_.lookObjects);
     if (key == "stick.up") return void(inputs(key, value, b_.stickUp));
     if (key == "stick.down") return void(inputs(key, value, b_.stickDown));
     if (key == "stick.left") return void(inputs(key, value, b_.stickLeft));
@@ -156,9 +156,11 @@ class Parser {
     problem("unknown binding '" + key + "'");
   }
 
-  void objectName(const std::string& value, std::string& out) {
-    if (value.find(',') != std::string::npos) return problem("expected one object name");
-    out = value;
+  void objectNames(const std::string& value, std::vector<std::string>& out) {
+    auto names = splitList(value);
+    for (const auto& n : names)
+      if (n.empty()) return problem("an empty object name in '" + value + "'");
+    out = names;
   }
 
   bool inputs(const std::string& key, const std::string& value, std::vector<std::string>& out) {
@@ -226,7 +228,8 @@ InputBindings InputBindings::defaults() {
   b.buttons = {
       {"pickUpButton", {"E", "gamepad.a"}},          {"openDoorButton", {"F", "gamepad.x"}},
       {"PlayerHukarSigButton", {"C", "gamepad.b"}},  {"dropObjectButton", {"Q", "gamepad.y"}},
-      {"optionButton", {"Escape", "gamepad.start"}},
+      {"optionButton", {"Escape", "gamepad.start"}}, {"OptionButton", {"Escape", "gamepad.start"}},
+      {"ResumeButton", {"Escape", "gamepad.start"}},
   };
   return b;
 }

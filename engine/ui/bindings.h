@@ -4,16 +4,18 @@
 // nothing a thumb could not.
 //
 // The table is a text file the player may edit, one binding a line:
-//   stick.object = joystickTexture   object of the movement stick
+//   stick.object = MoveJoystick      object of the movement stick (several: the first shown)
 //   stick.up = W, Up                 keys (or gamepad.<button>) that push it; also .down .left
 //                                    .right
 //   stick.gamepad = left             gamepad stick that drags it: left, right or none
-//   lookpad.object = swipe           object of the look pad
+//   lookpad.object = LookPad         object of the look pad (several: the first shown)
 //   lookpad = mouse, gamepad.right   what drags the look pad (mouse, gamepad.left|right, none)
 //   lookpad.mouseScale = 1           pixels of drag per pixel of mouse motion
 //   lookpad.gamepadSpeed = 900       pixels of drag per second at full deflection
 //   gamepad.deadZone = 0.2           deflection below this counts as centred
-//   button.pickUpButton = E, gamepad.a   keys / gamepad buttons that tap a control object
+//   button.pickUpButton = E, gamepad.a   keys / gamepad buttons that tap a control object;
+//                                    a press taps the control shown at that moment, so one
+//                                    key may serve a button and the one that replaces it
 // '#' starts a comment. Key names are SDL's ("W", "Up", "Escape", "Left Shift"); gamepad
 // buttons are written gamepad.<SDL name>. A line that cannot be read is reported with the
 // file and line, and the default for that entry is kept.
@@ -31,13 +33,14 @@ namespace morva {
 class Log;
 
 struct InputBindings {
-  std::string stickObject = "joystickTexture";
+  // The first of these objects that is shown is the stick.
+  std::vector<std::string> stickObjects{"MoveJoystick", "joystickTexture"};
   std::vector<std::string> stickUp{"W", "Up"};
   std::vector<std::string> stickDown{"S", "Down"};
   std::vector<std::string> stickLeft{"A", "Left"};
   std::vector<std::string> stickRight{"D", "Right"};
   std::string stickGamepad = "left";
-  std::string lookObject = "swipe";
+  std::vector<std::string> lookObjects{"LookPad", "swipe"};
   bool lookMouse = true;
   float lookMouseScale = 1;
   std::string lookGamepad = "right";

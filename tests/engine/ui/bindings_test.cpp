@@ -48,7 +48,7 @@ TEST(BindingsTableTest, ReadsEveryKindOfEntry) {
   EXPECT_EQ(b.stickGamepad, "right");
   EXPECT_FALSE(b.lookMouse);
   EXPECT_EQ(b.lookGamepad, "left");
-  EXPECT_EQ(b.lookObject, "lookArea");
+  EXPECT_EQ(b.lookObjects, std::vector<std::string>{"lookArea"});
   EXPECT_EQ(b.lookMouseScale, 2.5f);
   EXPECT_EQ(b.gamepadDeadZone, 0);
   EXPECT_EQ(b.buttons["openDoorButton"],
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"bad_number", "lookpad.mouseScale = fast", "positive number"},
                     BadLine{"negative_number", "lookpad.gamepadSpeed = -3", "positive number"},
                     BadLine{"dead_zone_too_big", "gamepad.deadZone = 1", "0..1"},
-                    BadLine{"two_objects", "stick.object = a, b", "one object name"}),
+                    BadLine{"empty_object", "stick.object = a, , b", "an empty object name"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class BindingsFileTest : public testing::Test {
@@ -135,9 +135,9 @@ TEST_F(BindingsFileTest, AMissingShippedTableFallsBackToTheBuiltInOne) {
 class BindingDriveTest : public test::UiFixture {
  protected:
   BindingDriveTest() {
-    knob = world.create("joystickTexture", canvasObject)->addComponent<ScreenTexture>();
+    knob = world.create("MoveJoystick", canvasObject)->addComponent<ScreenTexture>();
     knob->setRect({116, 94, 166, 166});
-    pad = rect("swipe", {640, 0, 640, 720})->addComponent<DragPad>();
+    pad = rect("LookPad", {640, 0, 640, 720})->addComponent<DragPad>();
     pad->screenHeightInUnits = 7.2f;
     pickUp = panel("pickUpButton", {1100, 300, 100, 100});
     pickUp->addComponent<Button>()->addListener([this] { ++pickUps; });
@@ -284,6 +284,44 @@ TEST_F(BindingDriveTest, AButtonKeyTapsItsControlLikeAFinger) {
   input.gamepadButtonUp("a");
   frame();
   EXPECT_EQ(pickUps, 2);
+}
+
+TEST_F(BindingDriveTest, OneEscapeOpensTheMenuAndTheNextOneResumes) {
+  Object* open = panel("OptionButton", {1200, 640, 60, 60});
+  Object* menu = world.create("OptionMenu", canvasObject);
+  Object* resume = panel("ResumeButton", {540, 300, 200, 80}, menu);
+  menu->setActive(false);
+  open->addComponent<Button>()->addListener([&] {
+    open->setActive(false);
+    menu->setActive(true);
+  });
+  resume->addComponent<Button>()->addListener([&] {
+    menu->setActive(false);
+    open->setActive(true);
+  });
+  auto pressEscape = [&] {
+    input.keyDown("Escape");
+    frame();
+    frame();
+    input.keyUp("Escape");
+    frame();
+    frame();
+  };
+  pressEscape();
+  EXPECT_TRUE(menu->activeSelf()) << "the resume button that appeared under the held key stays";
+  pressEscape();
+  EXPECT_FALSE(menu->activeSelf());
+  EXPECT_TRUE(open->activeSelf());
+}
+
+TEST_F(BindingDriveTest, TheFirstShownOfSeveralStickObjectsIsUsed) {
+  knob->object().setActive(false);
+  auto* other = world.create("joystickTexture")->addComponent<ScreenTexture>();
+  other->setRect({0, 0, 100, 100});
+  input.keyDown("W");
+  frame();
+  ASSERT_NE(stickTouch(), nullptr);
+  EXPECT_EQ(stickTouch()->position, Vec2(50, 50));
 }
 
 TEST_F(BindingDriveTest, AKeyForAHiddenOrMissingControlDoesNothing) {
