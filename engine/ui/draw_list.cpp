@@ -53,7 +53,8 @@ class Builder {
     if (p.image) image(*p.image, p.control, e);
     if (p.text)
       text(p.text->text, static_cast<float>(p.text->fontSize) * e.pixelsPerUnit, p.text->alignment,
-           e.rect, withAlpha(p.text->color, p.text->color.a * p.text->crossFadeValue()));
+           e.rect, withAlpha(p.text->color, p.text->color.a * p.text->crossFadeValue()),
+           p.text->wrap);
     if (p.dropdown && p.dropdown->isOpen()) openLists_.push_back({p.dropdown, e});
   }
 
@@ -107,15 +108,9 @@ class Builder {
   }
 
   void text(const std::string& s, float pixelHeight, const std::string& alignment, const Rect& rect,
-            Color color) {
+            Color color, bool wrap) {
     if (!font_ || s.empty() || pixelHeight <= 0 || color.a <= 0) return;
-    std::vector<std::string> lines;
-    for (size_t start = 0;;) {
-      size_t end = s.find('\n', start);
-      lines.push_back(s.substr(start, end == std::string::npos ? std::string::npos : end - start));
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
+    std::vector<std::string> lines = font_->breakLines(s, pixelHeight, wrap ? rect.width : 0);
     float block = pixelHeight * static_cast<float>(lines.size());
     float top = rect.y + rect.height;
     if (alignment.rfind("Middle", 0) == 0) top = rect.y + (rect.height + block) * 0.5f;
@@ -149,7 +144,8 @@ class Builder {
       Rect label = rects[i];
       label.x += 10 * e.pixelsPerUnit;
       label.width -= 10 * e.pixelsPerUnit;
-      text(dd.options[i], rects[i].height * 0.6f, "MiddleLeft", label, Color{0.2f, 0.2f, 0.2f, 1});
+      text(dd.options[i], rects[i].height * 0.6f, "MiddleLeft", label, Color{0.2f, 0.2f, 0.2f, 1},
+           false);
     }
   }
 

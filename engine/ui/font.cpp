@@ -89,6 +89,41 @@ float Font::lineWidth(const std::string& utf8Line, float pixelHeight) const {
   return pen;
 }
 
+namespace {
+std::vector<std::string> splitAt(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  for (size_t start = 0;;) {
+    size_t end = s.find(sep, start);
+    out.push_back(s.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return out;
+    start = end + 1;
+  }
+}
+}  // namespace
+
+std::vector<std::string> Font::breakLines(const std::string& utf8, float pixelHeight,
+                                          float maxWidth) const {
+  std::vector<std::string> out;
+  for (const std::string& paragraph : splitAt(utf8, '\n')) {
+    if (maxWidth <= 0 || lineWidth(paragraph, pixelHeight) <= maxWidth) {
+      out.push_back(paragraph);
+      continue;
+    }
+    std::string line;
+    for (const std::string& word : splitAt(paragraph, ' ')) {
+      std::string candidate = line.empty() ? word : line + " " + word;
+      if (!line.empty() && lineWidth(candidate, pixelHeight) > maxWidth) {
+        out.push_back(line);
+        line = word;
+      } else {
+        line = candidate;
+      }
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
 std::vector<GlyphQuad> Font::layoutLine(const std::string& utf8Line, float pixelHeight) const {
   std::vector<GlyphQuad> out;
   float scale = pixelHeight / kBakeHeight, pen = 0;

@@ -25,6 +25,10 @@ class Font {
 
   // Width in pixels of one line at the given line height.
   float lineWidth(const std::string& utf8Line, float pixelHeight) const;
+  // Splits text at '\n' and, when maxWidth > 0, between words so that no line is wider than
+  // maxWidth; a single word wider than that keeps a line of its own.
+  std::vector<std::string> breakLines(const std::string& utf8, float pixelHeight,
+                                      float maxWidth) const;
   // Quads of one line, pen starting at (0, 0) on the baseline.
   std::vector<GlyphQuad> layoutLine(const std::string& utf8Line, float pixelHeight) const;
   // Height above the baseline of the tallest capital, as a share of the line height.

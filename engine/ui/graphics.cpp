@@ -63,6 +63,7 @@ void Text::declare(Declaration& d) {
   d.field("color", color);
   d.field("alignment", alignment);
   d.field("raycastTarget", raycastTarget);
+  d.field("wrap", wrap);
 }
 
 void Text::awake() {

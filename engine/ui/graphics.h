@@ -58,6 +58,7 @@ class Text : public Component {
   // "LowerLeft", "LowerCenter", "LowerRight".
   std::string alignment = "UpperLeft";
   bool raycastTarget = false;
+  bool wrap = true;  ///< break lines between words to fit the rect's width
 
   void crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
   float crossFadeValue() const;

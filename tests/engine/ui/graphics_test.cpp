@@ -288,3 +288,33 @@ TEST_F(DebugOverlayTest, ShadesTouchTargetsAndMarksTouchesOnlyWhenOn) {
 
 }  // namespace
 }  // namespace morva
+
+namespace morva {
+namespace {
+
+class LineBreakTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { font = new Font(*Font::load(Font::kDefaultPath, nullptr)); }
+  static void TearDownTestSuite() { delete font; }
+  static Font* font;
+};
+Font* LineBreakTest::font = nullptr;
+
+TEST_F(LineBreakTest, BreaksBetweenWordsToFitAndKeepsExplicitBreaks) {
+  std::string text = "Morva runs to every noise you make\nHide";
+  float width = font->lineWidth("Morva runs to", 20) + 1;
+  auto lines = font->breakLines(text, 20, width);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines.front(), "Morva runs to");
+  EXPECT_EQ(lines.back(), "Hide");
+  for (const auto& l : lines) EXPECT_LE(font->lineWidth(l, 20), width) << l;
+}
+
+TEST_F(LineBreakTest, AWordTooLongForTheWidthKeepsALineOfItsOwn) {
+  auto lines = font->breakLines("a sauna b", 20, 5);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "sauna", "b"}));
+  EXPECT_EQ(font->breakLines("no wrap here", 20, 0), std::vector<std::string>{"no wrap here"});
+}
+
+}  // namespace
+}  // namespace morva

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"RectTransform",
                  {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"}},
         TypeCase{"Image", {"color", "sprite", "fillAmount", "fillOrigin", "raycastTarget"}},
-        TypeCase{"Text", {"text", "fontSize", "color", "alignment"}},
+        TypeCase{"Text", {"text", "fontSize", "color", "alignment", "wrap"}},
         TypeCase{"ScreenTexture", {"pixelInset", "sprite", "color"}},
         TypeCase{"Button", {"interactable", "onClick"}},
         TypeCase{"Toggle", {"interactable", "isOn", "graphic", "onValueChanged"}},
