@@ -12,7 +12,7 @@ namespace morva {
 enum class MaterialKind {
   Opaque,       // lit, depth-writing
   Transparent,  // lit, alpha-blended, drawn after the opaque surfaces, far to near
-  VertexColor,  // alpha-blended, colour times the mesh's vertex colours, unlit by spot/point
+  VertexColor,  // as transparent; stands for the mobile vertex-colour shader family
 };
 
 const char* materialKindName(MaterialKind kind);

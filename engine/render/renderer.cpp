@@ -274,6 +274,14 @@ struct DrawItem {
   const GpuMesh* mesh;
   Mat4 model;
   float distance;
+  Vec3 centre;
+  float radius;
+};
+
+// The frame's lights in the layout the surface shader takes.
+struct LightBlock {
+  std::array<Vec4, kMaxLights> position{}, color{}, spot{};
+  int count = 0;
 };
 
 // Six planes (xyz normal, w offset) of a view-projection matrix; inside when all are >= 0.
@@ -495,7 +503,7 @@ void Renderer::drawScene(World& world, const Camera& camera, const RenderSetting
         ++stats_.objectsCulled;
         continue;
       }
-      DrawItem item{r, &mesh, model, glm::length(centre - eye)};
+      DrawItem item{r, &mesh, model, glm::length(centre - eye), centre, radius};
       (r->material(0)->blended() ? blended : opaque).push_back(item);
     }
   }
@@ -519,21 +527,39 @@ void Renderer::drawScene(World& world, const Camera& camera, const RenderSetting
   glUniform1i(g.uniform(g.surface, "uTexture"), 0);
 
   auto lights = pickLights(world, eye, std::min(quality.maxLights, kMaxLights));
-  std::array<Vec4, kMaxLights> position{}, color{}, spot{};
-  for (size_t i = 0; i < lights.size(); ++i) {
-    const Light& l = *lights[i].light;
-    position[i] = Vec4(l.transform().position(), std::max(l.range, 0.01f));
-    color[i] = Vec4(l.color.r, l.color.g, l.color.b, 1) * l.intensity;
+  LightBlock frame;
+  for (const LightPick& pick : lights) {
+    const Light& l = *pick.light;
+    int i = frame.count++;
+    frame.position[i] = Vec4(l.transform().position(), std::max(l.range, 0.01f));
+    frame.color[i] = Vec4(l.color.r, l.color.g, l.color.b, 1) * l.intensity;
     float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
-    spot[i] = l.lightType() == LightType::Spot
-                  ? Vec4(glm::normalize(l.transform().forward()), std::cos(half))
-                  : Vec4(0, 0, 1, -2);
+    frame.spot[i] = l.lightType() == LightType::Spot
+                        ? Vec4(glm::normalize(l.transform().forward()), std::cos(half))
+                        : Vec4(0, 0, 1, -2);
   }
-  stats_.lightsUsed = int(lights.size());
-  glUniform1i(g.uniform(g.surface, "uLightCount"), int(lights.size()));
-  glUniform4fv(g.uniform(g.surface, "uLightPosition"), kMaxLights, glm::value_ptr(position[0]));
-  glUniform4fv(g.uniform(g.surface, "uLightColor"), kMaxLights, glm::value_ptr(color[0]));
-  glUniform4fv(g.uniform(g.surface, "uLightSpot"), kMaxLights, glm::value_ptr(spot[0]));
+  stats_.lightsUsed = frame.count;
+  // Each surface gets only the frame's lights that can reach it: the shader loops over fewer.
+  LightBlock reaching;
+  auto uploadLightsFor = [&](const DrawItem& item) {
+    reaching.count = 0;
+    for (int i = 0; i < frame.count; ++i) {
+      Vec3 p = Vec3(frame.position[i]);
+      if (glm::length(p - item.centre) > frame.position[i].w + item.radius) continue;
+      int j = reaching.count++;
+      reaching.position[j] = frame.position[i];
+      reaching.color[j] = frame.color[i];
+      reaching.spot[j] = frame.spot[i];
+    }
+    glUniform1i(g.uniform(g.surface, "uLightCount"), reaching.count);
+    if (reaching.count == 0) return;
+    glUniform4fv(g.uniform(g.surface, "uLightPosition"), reaching.count,
+                 glm::value_ptr(reaching.position[0]));
+    glUniform4fv(g.uniform(g.surface, "uLightColor"), reaching.count,
+                 glm::value_ptr(reaching.color[0]));
+    glUniform4fv(g.uniform(g.surface, "uLightSpot"), reaching.count,
+                 glm::value_ptr(reaching.spot[0]));
+  };
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -541,6 +567,7 @@ void Renderer::drawScene(World& world, const Camera& camera, const RenderSetting
   glActiveTexture(GL_TEXTURE0);
 
   auto draw = [&](const DrawItem& item) {
+    uploadLightsFor(item);
     glUniformMatrix4fv(g.uniform(g.surface, "uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(g.uniform(g.surface, "uNormalMatrix"), 1, GL_FALSE,

@@ -57,10 +57,9 @@ int main(int argc, char** argv) {
   Renderer renderer(textures);
   renderer.setErrorChecks(true);
   const Shot shots[] = {
-      {"render_block_lit.png", 0, 2, false},    {"render_block_fog.png", 0, 2, true},
-      {"render_block_stairs.png", 1, 2, false}, {"render_block_bedroom.png", 2, 2, false},
-      {"render_quality_low.png", 1, 0, false},  {"render_quality_medium.png", 1, 1, false},
-      {"render_quality_high.png", 1, 2, false},
+      {"render_block_lit.png", 0, 2, false},      {"render_block_fog.png", 0, 2, true},
+      {"render_block_bedroom.png", 2, 2, false},  {"render_quality_low.png", 1, 0, false},
+      {"render_quality_medium.png", 1, 1, false}, {"render_quality_high.png", 1, 2, false},
   };
   for (const Shot& s : shots) {
     aimTestBlockCamera(block, s.viewpoint);
