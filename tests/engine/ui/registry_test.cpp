@@ -59,3 +59,27 @@ TEST(UiOperationsTest, AButtonCanBeClickedByAWiredOperation) {
 
 }  // namespace
 }  // namespace morva
+
+namespace morva {
+namespace {
+
+TEST(ListenersTest, ListenersAddedOrRemovedDuringACallAreSafe) {
+  Listeners<int> listeners;
+  std::vector<std::string> heard;
+  int second = 0;
+  listeners.add([&](int v) {
+    heard.push_back("first " + std::to_string(v));
+    listeners.remove(second);
+    listeners.add([&](int w) { heard.push_back("late " + std::to_string(w)); });
+  });
+  second = listeners.add([&](int) { heard.push_back("second"); });
+  listeners.invoke(1);
+  EXPECT_EQ(heard, std::vector<std::string>{"first 1"});
+  heard.clear();
+  listeners.clear();
+  listeners.invoke(2);
+  EXPECT_TRUE(heard.empty());
+}
+
+}  // namespace
+}  // namespace morva
