@@ -136,6 +136,11 @@ struct Bare {
       btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shape, inertia);
       auto rb = std::make_unique<btRigidBody>(info);
       rb->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(b.center)));
+      // The settings our Rigidbody gives a crate: its default angular drag and swept motion
+      // for fast bodies.
+      rb->setDamping(0, 1 - std::exp(-0.05f));
+      rb->setCcdMotionThreshold(0.2f);
+      rb->setCcdSweptSphereRadius(0.16f);
       world.addRigidBody(rb.get());
       crates.push_back(rb.get());
       objects.push_back(std::move(rb));
@@ -161,14 +166,15 @@ struct Bare {
   }
 };
 
-template <class W>
+// Each benchmark gets a world of its own, built once, so no run inherits another's state.
+template <class W, int Slot>
 W& shared() {
   static W w;
   return w;
 }
 
 void BM_StepRestAndRays_Morva(benchmark::State& state) {
-  Ours& w = shared<Ours>();
+  Ours& w = shared<Ours, 1>();
   int hits = 0;
   for (auto _ : state) {
     w.physics.physicsStep(w.world, kStep);
@@ -178,7 +184,7 @@ void BM_StepRestAndRays_Morva(benchmark::State& state) {
 }
 
 void BM_StepRestAndRays_Bullet(benchmark::State& state) {
-  Bare& w = shared<Bare>();
+  Bare& w = shared<Bare, 2>();
   int hits = 0;
   for (auto _ : state) {
     w.world.stepSimulation(kStep, 0, kStep);
@@ -188,7 +194,7 @@ void BM_StepRestAndRays_Bullet(benchmark::State& state) {
 }
 
 void BM_StepAwakeAndRays_Morva(benchmark::State& state) {
-  Ours& w = shared<Ours>();
+  Ours& w = shared<Ours, 3>();
   int hits = 0;
   for (auto _ : state) {
     for (Rigidbody* rb : w.crates) rb->wakeUp();
@@ -199,7 +205,7 @@ void BM_StepAwakeAndRays_Morva(benchmark::State& state) {
 }
 
 void BM_StepAwakeAndRays_Bullet(benchmark::State& state) {
-  Bare& w = shared<Bare>();
+  Bare& w = shared<Bare, 4>();
   int hits = 0;
   for (auto _ : state) {
     for (btRigidBody* rb : w.crates) rb->activate(true);
@@ -210,17 +216,17 @@ void BM_StepAwakeAndRays_Bullet(benchmark::State& state) {
 }
 
 void BM_Rays_Morva(benchmark::State& state) {
-  Ours& w = shared<Ours>();
+  Ours& w = shared<Ours, 5>();
   for (auto _ : state) benchmark::DoNotOptimize(w.rays());
 }
 
 void BM_Rays_Bullet(benchmark::State& state) {
-  Bare& w = shared<Bare>();
+  Bare& w = shared<Bare, 6>();
   for (auto _ : state) benchmark::DoNotOptimize(w.rays());
 }
 
 void BM_StepAwake_Morva(benchmark::State& state) {
-  Ours& w = shared<Ours>();
+  Ours& w = shared<Ours, 7>();
   for (auto _ : state) {
     for (Rigidbody* rb : w.crates) rb->wakeUp();
     w.physics.physicsStep(w.world, kStep);
@@ -228,7 +234,7 @@ void BM_StepAwake_Morva(benchmark::State& state) {
 }
 
 void BM_StepAwake_Bullet(benchmark::State& state) {
-  Bare& w = shared<Bare>();
+  Bare& w = shared<Bare, 8>();
   for (auto _ : state) {
     for (btRigidBody* rb : w.crates) rb->activate(true);
     w.world.stepSimulation(kStep, 0, kStep);

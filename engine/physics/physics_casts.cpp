@@ -22,8 +22,9 @@ bool castMayHit(const btCollisionObject* co, unsigned layerMask) {
   if (co->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
   const Part* part = partOf(co);
   if (!part) return false;
-  const Object* o = part->entry->object.get();
-  return o && (layerMask & (1u << (o->layer() & 31)));
+  // Casts flush first, so every entry still in the world belongs to a live object.
+  const Object* o = part->entry->key;
+  return layerMask & (1u << (o->layer() & 31));
 }
 
 bool fillHit(const btCollisionObject* co, int child, const btVector3& point,
