@@ -122,9 +122,15 @@ void Dropdown::refreshCaption() {
 std::vector<Rect> Dropdown::itemRects(const Rect& controlRect, float pixelsPerUnit) const {
   std::vector<Rect> out;
   float h = itemHeight * pixelsPerUnit;
-  for (size_t i = 0; i < options.size(); ++i)
-    out.push_back(
-        Rect{controlRect.x, controlRect.y - h * static_cast<float>(i + 1), controlRect.width, h});
+  auto n = static_cast<float>(options.size());
+  // Below the caption, or above it when the list would run off the bottom of the screen.
+  bool above = controlRect.y - h * n < 0;
+  for (size_t i = 0; i < options.size(); ++i) {
+    auto k = static_cast<float>(i);
+    float y =
+        above ? controlRect.y + controlRect.height + h * (n - 1 - k) : controlRect.y - h * (k + 1);
+    out.push_back(Rect{controlRect.x, y, controlRect.width, h});
+  }
   return out;
 }
 

@@ -138,8 +138,8 @@ class Toggle : public UiControl {
   Listeners<bool> listeners_;
 };
 
-// A caption showing the chosen option; a tap opens the option list below it, a tap on an
-// option chooses it, a tap anywhere else closes the list.
+// A caption showing the chosen option; a tap opens the option list below it (above it when
+// there is no room below), a tap on an option chooses it, a tap anywhere else closes the list.
 class Dropdown : public UiControl {
  public:
   const char* typeName() const override { return "Dropdown"; }

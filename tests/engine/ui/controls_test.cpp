@@ -127,6 +127,14 @@ TEST_F(DropdownTest, TheOpenListTakesTheTouchBeforeWhatLiesUnderIt) {
   EXPECT_EQ(underClicks, 0);
 }
 
+TEST_F(DropdownTest, AListWithNoRoomBelowOpensAboveInTheSameOrder) {
+  auto rects = dropdown->itemRects(Rect{100, 50, 300, 40}, 1);
+  ASSERT_EQ(rects.size(), 5u);
+  EXPECT_EQ(rects[0], (Rect{100, 250, 300, 40})) << "the first entry on top";
+  EXPECT_EQ(rects[4], (Rect{100, 90, 300, 40})) << "the last right above the caption";
+  EXPECT_EQ(dropdown->itemRects(Rect{100, 500, 300, 40}, 1)[0], (Rect{100, 460, 300, 40}));
+}
+
 TEST_F(DropdownTest, CodeSetsAreClampedAndNotifyOnlyOnChange) {
   dropdown->setValue(9);
   EXPECT_EQ(dropdown->value, 4);
