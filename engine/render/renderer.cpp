@@ -20,8 +20,11 @@ namespace {
 
 constexpr int kMaxLights = 8;
 
-// Desktop GL gets "#version 330 core"; the bodies below also compile as "#version 300 es".
-const char* kDesktopPreamble = "#version 330 core\n";
+// The shader bodies below are written once for both: desktop GL gets "#version 330 core",
+// OpenGL ES (phones) "#version 300 es".
+const char* versionLine() {
+  return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
+}
 
 const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -47,7 +50,7 @@ void main() {
 )";
 
 const char* kSurfaceFragment = R"(
-precision mediump float;
+precision highp float;
 const int kMaxLights = 8;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
@@ -111,7 +114,7 @@ void main() {
 )";
 
 const char* kUiFragment = R"(
-precision mediump float;
+precision highp float;
 uniform sampler2D uTexture;
 uniform int uGlyph;
 in vec2 vUv;
@@ -126,7 +129,7 @@ void main() {
 
 GLuint compile(GLenum type, const char* body, std::string& error) {
   GLuint s = glCreateShader(type);
-  const char* parts[] = {kDesktopPreamble, body};
+  const char* parts[] = {versionLine(), body};
   glShaderSource(s, 2, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;

@@ -34,10 +34,11 @@ struct Window::Sdl {
 
 namespace {
 
-void requestContext() {
+void requestContext(bool es) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the 3D view has its own depth buffer
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -57,7 +58,7 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
     return nullptr;
   }
   auto sdl = std::make_unique<Sdl>();
-  requestContext();
+  requestContext(config.openGlEs);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.offscreen)
     flags |= SDL_WINDOW_HIDDEN;
@@ -73,12 +74,16 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
   }
   sdl->context = SDL_GL_CreateContext(sdl->window);
   if (!sdl->context) {
-    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string(config.openGlEs ? "no OpenGL ES 3.0 context: "
+                                        : "no OpenGL 3.3 core context: ") +
+            SDL_GetError();
     return nullptr;
   }
-  if (epoxy_gl_version() < 33) {
+  int needed = config.openGlEs ? 30 : 33;
+  if (epoxy_gl_version() < needed) {
     error = "OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
-            std::to_string(epoxy_gl_version() % 10) + " found; 3.3 is needed";
+            std::to_string(epoxy_gl_version() % 10) + " found; " + std::to_string(needed / 10) +
+            "." + std::to_string(needed % 10) + " is needed";
     return nullptr;
   }
   std::unique_ptr<Window> window(new Window(std::move(sdl)));

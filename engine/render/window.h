@@ -44,6 +44,9 @@ struct WindowConfig {
   // Hidden and on the offscreen video driver unless SDL_VIDEODRIVER says otherwise: real
   // OpenGL with no display, for screenshots, tests and benchmarks.
   bool offscreen = false;
+  // An OpenGL ES 3.0 context instead of desktop 3.3 core: what a phone gets, and how the
+  // tests prove the renderer needs nothing more.
+  bool openGlEs = false;
 };
 
 class Window {
