@@ -590,6 +590,30 @@ void PhysicsWorld::sceneLoaded(World&) {
 namespace {
 
 // Objects moved by behaviours, animation or a parent since the last step.
+// Bodies asleep where a static collider was or now is must notice it moved: a table pulled
+// away from under a vase, a trigger carried onto a resting crate.
+struct WakeBodies : btBroadphaseAabbCallback {
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* co = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (btRigidBody* rb = btRigidBody::upcast(co); rb && !rb->isStaticOrKinematicObject())
+      rb->activate(true);
+    return true;
+  }
+};
+
+void moveStatic(PhysicsWorld::Impl& impl, Part& part, const btTransform& pose) {
+  btBroadphaseProxy* proxy = part.object->getBroadphaseHandle();
+  btVector3 lo = proxy ? proxy->m_aabbMin : btVector3(0, 0, 0);
+  btVector3 hi = proxy ? proxy->m_aabbMax : btVector3(0, 0, 0);
+  placePart(part, pose);
+  impl.world.updateSingleAabb(part.object.get());
+  if (!proxy) return;
+  lo.setMin(proxy->m_aabbMin);
+  hi.setMax(proxy->m_aabbMax);
+  WakeBodies wake;
+  impl.broadphase.aabbTest(lo, hi, wake);
+}
+
 // Runs right after a flush: every listed entry is clean, so its object is alive (a destroyed
 // object's components mark it dirty before it goes).
 void followTransforms(PhysicsWorld::Impl& impl) {
@@ -612,8 +636,10 @@ void followTransforms(PhysicsWorld::Impl& impl) {
         part->object->setWorldTransform(pose);  // Bullet derives the kinematic velocity
         continue;
       }
-      placePart(*part, pose);
-      if (part->kind == PartKind::Static) impl.world.updateSingleAabb(part->object.get());
+      if (part->kind == PartKind::Static)
+        moveStatic(impl, *part, pose);
+      else
+        placePart(*part, pose);
     }
   }
 }

@@ -149,6 +149,15 @@ TEST_F(Bodies, KinematicBodiesFollowAMovingParent) {
   EXPECT_NEAR(hit.distance, 3.95f, 1e-3);
 }
 
+TEST_F(Bodies, ASleepingBodyFallsWhenTheStaticColliderUnderItMovesAway) {
+  BoxCollider* table = box("Table", {-1, 0.8f, -1}, {1, 1, 1});
+  Rigidbody* vase = crate("Vas", {0, 1.15f, 0}, {0.3f, 0.3f, 0.3f}, false);
+  ASSERT_TRUE(stepUntil(500, [&] { return vase->isSleeping(); }));
+  table->object().transform().setPosition({5, 0.9f, 0});
+  steps(60);
+  EXPECT_LT(heightOf(vase), 0.3f);
+}
+
 TEST_F(Bodies, ATeleportedDynamicBodyMovesThere) {
   Rigidbody* bolt = crate("Bolt", {0, 0.3f, 0}, {0.5f, 0.5f, 0.5f}, false);
   steps(5);

@@ -122,6 +122,17 @@ TEST_F(Triggers, DestroyingTheTriggerTellsTheObjectInside) {
   EXPECT_EQ(bodyLog->seen, (Lines{"enter Volume", "stay Volume", "exit Volume"}));
 }
 
+TEST_F(Triggers, AStaticTriggerCarriedOntoASleepingBodyReportsIt) {
+  box("Golv", {-10, -0.3f, -10}, {10, 0, 10});
+  Rigidbody* resting = crate("Resting", {0, 0.25f, 5}, {0.5f, 0.5f, 0.5f}, false);
+  auto* restingLog = resting->object().addComponent<Recorder>();
+  ASSERT_TRUE(stepUntil(500, [&] { return resting->isSleeping(); }));
+  volume->object().transform().setPosition({0, 1, 5});
+  steps(2);
+  ASSERT_FALSE(restingLog->seen.empty());
+  EXPECT_EQ(restingLog->seen.front(), "enter Volume");
+}
+
 TEST_F(Triggers, ColliderWithoutABodyIsNotReported) {
   box("Shelf", {4.5f, 0.5f, -0.2f}, {5.5f, 1, 0.2f});
   steps(3);
