@@ -108,6 +108,20 @@ void feed(Input& input, const WindowEvent& e) {
 
 }  // namespace
 
+bool applyWindowEvent(const WindowEvent& e, Input& input, const WindowOptions& options,
+                      Window* window) {
+  using K = WindowEvent::Kind;
+  if (e.kind == K::Quit) return false;
+  if (e.kind == K::FocusLost || e.kind == K::FocusGained) {
+    if (options.onFocus) options.onFocus(e.kind == K::FocusGained);
+  } else if (e.kind == K::KeyDown && e.name == "F11") {
+    if (window) window->setFullscreen(!window->fullscreen());
+  } else {
+    feed(input, e);
+  }
+  return true;
+}
+
 int runWindowed(World& world, const WindowOptions& options,
                 const std::function<bool()>& keepGoing) {
   WindowConfig config;
@@ -130,18 +144,8 @@ int runWindowed(World& world, const WindowOptions& options,
   while (open && !world.quitRequested() && (!keepGoing || keepGoing())) {
     events.clear();
     window->pollEvents(events);
-    for (const WindowEvent& e : events) {
-      if (e.kind == WindowEvent::Kind::Quit)
-        open = false;
-      else if (e.kind == WindowEvent::Kind::FocusLost && options.onFocus)
-        options.onFocus(false);
-      else if (e.kind == WindowEvent::Kind::FocusGained && options.onFocus)
-        options.onFocus(true);
-      else if (e.kind == WindowEvent::Kind::KeyDown && e.name == "F11")
-        window->setFullscreen(!window->fullscreen());
-      else
-        feed(input.get(), e);
-    }
+    for (const WindowEvent& e : events)
+      open = applyWindowEvent(e, input.get(), options, window.get()) && open;
     if (!open) break;
     int w = window->width(), h = window->height();
     input.get().setScreenSize(Vec2(float(w), float(h)));

@@ -8,6 +8,9 @@
 namespace morva {
 
 class World;
+class Input;
+class Window;
+struct WindowEvent;
 
 struct WindowOptions {
   int width = 1280;
@@ -23,6 +26,12 @@ struct WindowOptions {
 // render, swap) until the window closes, the world asks to quit or keepGoing answers false.
 // F11 toggles fullscreen. Answers the process exit code; 1 when no window could be opened.
 int runWindowed(World& world, const WindowOptions& options, const std::function<bool()>& keepGoing);
+
+// What the loop does with one device event: focus changes go to options.onFocus, F11 toggles
+// `window`'s fullscreen (when there is a window), everything else is fed to `input`. Answers
+// false when the event asks the window to close.
+bool applyWindowEvent(const WindowEvent& event, Input& input, const WindowOptions& options,
+                      Window* window);
 
 // Runs the world for `seconds` of scaled time in frames of `dt` seconds, renders the last
 // frame offscreen at width × height and writes it to `pngPath`. Answers the exit code; errors

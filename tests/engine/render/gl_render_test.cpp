@@ -242,6 +242,44 @@ TEST_F(GlRender, ScreenshotsRunTheWorldAndWriteAPng) {
   EXPECT_NE(writeScreenshot(world, path.string(), 0, 48, 0, 0.1f), 0);
 }
 
+TEST(WindowEvents, GoToInputFocusAndCloseAsTheLoopPromises) {
+  Input input;
+  std::vector<bool> focus;
+  WindowOptions options;
+  options.onFocus = [&](bool focused) { focus.push_back(focused); };
+  using K = WindowEvent::Kind;
+  auto event = [](K kind, std::string name = "", Vec2 pos = {0, 0}, int id = 0) {
+    WindowEvent e;
+    e.kind = kind;
+    e.name = std::move(name);
+    e.position = pos;
+    e.id = id;
+    return e;
+  };
+  EXPECT_TRUE(applyWindowEvent(event(K::FocusLost), input, options, nullptr));
+  EXPECT_TRUE(applyWindowEvent(event(K::FocusGained), input, options, nullptr));
+  EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+  applyWindowEvent(event(K::KeyDown, "W"), input, options, nullptr);
+  applyWindowEvent(event(K::KeyDown, "F11"), input, options, nullptr);
+  EXPECT_TRUE(input.isKeyHeld("W"));
+  EXPECT_FALSE(input.isKeyHeld("F11")) << "the fullscreen key is the window's, not the game's";
+  applyWindowEvent(event(K::MouseDown, "", {10, 20}), input, options, nullptr);
+  applyWindowEvent(event(K::FingerDown, "", {300, 40}, 0), input, options, nullptr);
+  applyWindowEvent(event(K::PadButtonDown, "a"), input, options, nullptr);
+  WindowEvent axis = event(K::PadAxis, "leftx");
+  axis.value = -0.5f;
+  applyWindowEvent(axis, input, options, nullptr);
+  input.advance(0);
+  ASSERT_EQ(input.touchCount(), 2);
+  ASSERT_NE(input.touchById(Input::kMouseFingerId), nullptr);
+  EXPECT_EQ(input.touchById(Input::kMouseFingerId)->position, Vec2(10, 20));
+  ASSERT_NE(input.touchById(0), nullptr);
+  EXPECT_EQ(input.touchById(0)->position, Vec2(300, 40));
+  EXPECT_TRUE(input.isGamepadButtonHeld("a"));
+  EXPECT_FLOAT_EQ(input.gamepadAxisValue("leftx"), -0.5f);
+  EXPECT_FALSE(applyWindowEvent(event(K::Quit), input, options, nullptr));
+}
+
 TEST_F(GlRender, TheWindowedLoopRunsFramesUntilToldToStop) {
   WindowOptions options;
   options.width = 96;
