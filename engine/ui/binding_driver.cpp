@@ -47,9 +47,22 @@ std::optional<Vec2> landingSpot(World& world, const std::string& name, Vec2 scre
 }  // namespace
 
 void BindingDriver::drive(World& world, Input& input) {
+  forgetLost(input);
   driveStick(world, input);
   driveLook(world, input);
   driveButtons(world, input);
+}
+
+// A finger taken away by the system (focus lost) is down no more; the next press starts over.
+void BindingDriver::forgetLost(const Input& input) {
+  auto check = [&](int id, Finger& f) {
+    const Touch* t = input.touchById(id);
+    if (f.down && (!t || t->phase == TouchPhase::Canceled)) f.down = false;
+  };
+  check(kStickFinger, stick_);
+  check(kLookFinger, look_);
+  int id = kFirstButtonFinger;
+  for (const auto& entry : bindings_.buttons) check(id++, buttons_[entry.first]);
 }
 
 bool BindingDriver::anyHeld(const Input& input, const std::vector<std::string>& names) const {

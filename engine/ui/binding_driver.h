@@ -33,6 +33,7 @@ class BindingDriver {
   Vec2 lookMotion(const Input& input, float dt) const;
   Vec2 gamepadStick(const Input& input, const std::string& which) const;
   bool anyHeld(const Input& input, const std::vector<std::string>& names) const;
+  void forgetLost(const Input& input);
   void driveStick(World& world, Input& input);
   void driveLook(World& world, Input& input);
   void driveButtons(World& world, Input& input);

@@ -62,6 +62,17 @@ void Input::fingerCancel(int fingerId) {
   pending_.push_back({EventKind::Cancel, fingerId, {0, 0}});
 }
 
+void Input::releaseAll() {
+  std::set<int> fingers;
+  for (const auto& t : touches_) fingers.insert(t.fingerId);
+  for (const auto& e : pending_) fingers.insert(e.fingerId);
+  for (int id : fingers) fingerCancel(id);
+  keys_.clear();
+  buttons_.clear();
+  axes_.clear();
+  pendingMouseMotion_ = {0, 0};
+}
+
 void Input::keyDown(const std::string& name) {
   keys_.insert(lowered(name));
 }

@@ -68,6 +68,10 @@ class Input : public System {
   // The system took the finger away (a call, a gesture of the OS).
   void fingerCancel(int fingerId);
 
+  // The window lost focus: every finger is cancelled, every key, pad button and stick let go,
+  // so nothing stays held down while the player is elsewhere.
+  void releaseAll();
+
   // Keys by name, case-insensitive ("W", "Up", "Escape", "E", "Space").
   void keyDown(const std::string& name);
   void keyUp(const std::string& name);

@@ -187,6 +187,20 @@ INSTANTIATE_TEST_SUITE_P(
                     StickCase{"w_and_s_cancel_sideways", {"W", "S", "D"}, {1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BindingDriveTest, AfterLosingFocusTheNextKeyPressTouchesTheStickAgain) {
+  input.keyDown("W");
+  frame();
+  frame();
+  input.releaseAll();
+  input.keyDown("W");  // pressed again before the next frame
+  frame();
+  EXPECT_EQ(stickTouch()->phase, TouchPhase::Canceled);
+  frame();
+  ASSERT_NE(stickTouch(), nullptr);
+  EXPECT_EQ(stickTouch()->phase, TouchPhase::Began) << "a new touch on the knob";
+  EXPECT_EQ(stickTouch()->position, knobCentre());
+}
+
 TEST_F(BindingDriveTest, OpposingKeysAloneLeaveTheStickAlone) {
   input.keyDown("W");
   input.keyDown("S");

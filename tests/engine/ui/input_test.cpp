@@ -173,6 +173,26 @@ TEST_F(InputTest, MouseMotionIsSummedPerFrame) {
   EXPECT_EQ(in.mouseMotionThisFrame(), Vec2(0, 0));
 }
 
+TEST_F(InputTest, LosingFocusCancelsFingersAndLetsGoOfEverything) {
+  in.fingerDown(1, {5, 5});
+  next();
+  in.fingerDown(2, {9, 9});  // not yet seen
+  in.keyDown("W");
+  in.gamepadButtonDown("a");
+  in.gamepadAxis("leftx", 1);
+  in.releaseAll();
+  EXPECT_FALSE(in.isKeyHeld("W"));
+  EXPECT_FALSE(in.isGamepadButtonHeld("a"));
+  EXPECT_EQ(in.gamepadAxisValue("leftx"), 0);
+  next();
+  EXPECT_EQ(in.touchById(1)->phase, TouchPhase::Canceled);
+  EXPECT_EQ(in.touchById(2)->phase, TouchPhase::Began) << "a touch is always seen beginning";
+  next();
+  EXPECT_EQ(in.touchById(2)->phase, TouchPhase::Canceled);
+  next();
+  EXPECT_EQ(in.touchCount(), 0);
+}
+
 TEST_F(InputTest, TheMouseButtonIsAFinger) {
   in.mouseButtonDown({40, 30});
   next();
