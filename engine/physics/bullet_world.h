@@ -46,6 +46,7 @@ enum class PartKind {
 // One collision object in the Bullet world and the components it stands for.
 struct Part {
   Entry* entry = nullptr;
+  const Object* owner = nullptr;  // the entry's object, one step closer for the casts
   PartKind kind = PartKind::Static;
   bool trigger = false;
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody for Body and Controller

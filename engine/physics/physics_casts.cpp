@@ -23,8 +23,7 @@ bool castMayHit(const btCollisionObject* co, unsigned layerMask) {
   const Part* part = partOf(co);
   if (!part) return false;
   // Casts flush first, so every entry still in the world belongs to a live object.
-  const Object* o = part->entry->key;
-  return layerMask & (1u << (o->layer() & 31));
+  return layerMask & (1u << (part->owner->layer() & 31));
 }
 
 bool fillHit(const btCollisionObject* co, int child, const btVector3& point,

@@ -181,6 +181,7 @@ namespace {
 void addToWorld(PhysicsWorld::Impl& impl, Part& part) {
   btCollisionObject* co = part.object.get();
   co->setUserPointer(&part);
+  part.owner = part.entry->key;
   int group = part.hasBody() ? kGroupBody : kGroupStatic;
   int mask = part.hasBody() ? (kGroupBody | kGroupStatic) : kGroupBody;
   if (btRigidBody* rb = part.body())
