@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "engine/anim/clip_library.h"
 #include "engine/anim/validate.h"
 #include "engine/audio/audio.h"
+#include "engine/ui/input.h"
+#include "tools/recorder.h"
 #include "tools/script.h"
 
 namespace {
@@ -32,13 +35,14 @@ constexpr const char* kUsage =
     "  --seconds S       stop after S seconds of scaled time (headless, screenshot)\n"
     "  --dt S            fixed frame time in seconds (headless default 0.02)\n"
     "  --script FILE     drive and check a headless run (see docs/scripts.md)\n"
+    "  --record FILE     write what you do in the window as a script that replays headless\n"
     "  --width W --height H   window or screenshot size (default 1280x720)\n"
     "  --fullscreen      start fullscreen (F11 toggles)\n"
     "  --no-vsync        do not wait for the display\n";
 
 struct Args {
   bool headless = false, validate = false, fullscreen = false, vsync = true;
-  std::string screenshot, settings, assets, scene = "Splash", script;
+  std::string screenshot, settings, assets, scene = "Splash", script, record;
   std::vector<std::string> files;
   uint64_t seed = 1;
   long frames = -1;
@@ -98,6 +102,8 @@ int parseArgs(int argc, char** argv, Args& a) {
       if (!value(a.scene)) return usageError("--scene needs a name");
     } else if (flag == "--script") {
       if (!value(a.script)) return usageError("--script needs a file");
+    } else if (flag == "--record") {
+      if (!value(a.record)) return usageError("--record needs a file");
     } else if (flag == "--seed") {
       if (!number(n) || n < 0) return usageError("--seed needs a whole number");
       a.seed = static_cast<uint64_t>(n);
@@ -140,8 +146,8 @@ int runValidate(const Args& a) {
     std::vector<morva::SceneDiagnostic> out;
     const std::string prefix = std::string(morva::kValidationHolder) + "/";
     for (const auto& u : morva::findUnknownClips(w, *clips)) {
-      std::string path = u.objectPath.rfind(prefix, 0) == 0 ? u.objectPath.substr(prefix.size())
-                                                            : u.objectPath;
+      std::string path =
+          u.objectPath.rfind(prefix, 0) == 0 ? u.objectPath.substr(prefix.size()) : u.objectPath;
       out.push_back({file, path + " [" + u.component + "]",
                      "names clip \"" + u.clip + "\", which no clip file has"});
     }
@@ -222,6 +228,16 @@ int runScreenshotOrWindow(const Args& a) {
   if (!a.screenshot.empty())
     return morva::writeScreenshot(world, a.screenshot, a.width, a.height,
                                   a.seconds < 0 ? 1.0 : a.seconds, a.dt);
+  std::unique_ptr<morva::InputRecorder> recorder;
+  if (!a.record.empty()) {
+    std::string header = "Recorded in a window; replay it with\n  morva --headless --scene " +
+                         a.scene + " --seed " + std::to_string(a.seed) + " --script " + a.record;
+    recorder = std::make_unique<morva::InputRecorder>(world, *game.input, a.record, header);
+    if (!recorder->ok()) {
+      std::fprintf(stderr, "morva: cannot write %s\n", a.record.c_str());
+      return 1;
+    }
+  }
   morva::WindowOptions w;
   w.width = a.width;
   w.height = a.height;
@@ -229,15 +245,20 @@ int runScreenshotOrWindow(const Args& a) {
   w.vsync = a.vsync;
   // Losing focus pauses the listener; regaining it restores what the game had chosen.
   morva::Audio* audio = game.audio.get();
-  w.onFocus = [audio, pausedByGame = false](bool focused) mutable {
+  morva::Input* input = game.input.get();
+  w.onFocus = [audio, input, pausedByGame = false](bool focused) mutable {
     if (!focused) {
+      // Keys and fingers held when the window lost focus never see their release.
+      input->releaseAll();
       pausedByGame = audio->listenerPaused();
       audio->setListenerPaused(true);
     } else {
       audio->setListenerPaused(pausedByGame);
     }
   };
-  return morva::runWindowed(world, w, [] { return true; });
+  int code = morva::runWindowed(world, w, [] { return true; });
+  if (recorder) std::printf("recorded the session to %s\n", a.record.c_str());
+  return code;
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ namespace {
 
 // Verb and word count (0: checked by the verb itself).
 const std::vector<std::pair<std::string, size_t>> kArity = {
-    {"wait", 2},     {"frames", 2}, {"frame", 2},  {"tap", 2},  {"hold", 4},
-    {"release", 2},  {"drag", 5},   {"touch", 5},  {"key", 3},  {"mouse", 4},
-    {"teleport", 5}, {"load", 2},   {"expect", 0}, {"print", 0}};
+    {"wait", 2},    {"frames", 2}, {"frame", 2},  {"tap", 2},   {"hold", 4},     {"release", 2},
+    {"drag", 5},    {"touch", 5},  {"key", 3},    {"mouse", 4}, {"teleport", 5}, {"load", 2},
+    {"gamepad", 4}, {"screen", 3}, {"expect", 0}, {"print", 0}};
 
 // Script fingers keep clear of real and virtual ones.
 constexpr int kScriptFinger = 5000;
@@ -230,9 +230,25 @@ std::optional<std::string> Runner::run(const std::vector<std::string>& w) {
 
 std::optional<std::string> Runner::control(const std::vector<std::string>& w) {
   const std::string& verb = w[0];
-  if (verb == "touch" || verb == "key" || verb == "mouse") {
+  if (verb == "touch" || verb == "key" || verb == "mouse" || verb == "gamepad" ||
+      verb == "screen") {
     Input* in = input();
     if (!in) return "no input in this run";
+    if (verb == "screen") {
+      in->setScreenSize({number(w[1]), number(w[2])});
+      return std::nullopt;
+    }
+    if (verb == "gamepad") {
+      if (w[1] == "axis")
+        in->gamepadAxis(w[2], number(w[3]));
+      else if (w[1] == "down")
+        in->gamepadButtonDown(w[2]);
+      else if (w[1] == "up")
+        in->gamepadButtonUp(w[2]);
+      else
+        return "gamepad axis NAME VALUE | gamepad down|up BUTTON 0";
+      return std::nullopt;
+    }
     if (verb == "key") {
       if (w[1] == "down")
         in->keyDown(w[2]);

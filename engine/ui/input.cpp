@@ -1,5 +1,7 @@
 #include "engine/ui/input.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cctype>
 
@@ -49,17 +51,43 @@ Touch* Input::find(int fingerId) {
   return nullptr;
 }
 
+namespace {
+std::string num(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", v);
+  return buf;
+}
+std::string quoted(const std::string& name) {
+  return name.find(' ') == std::string::npos ? name : "\"" + name + "\"";
+}
+// Fingers the engine places itself (key bindings) come back from the keys on a replay.
+bool isVirtual(int id) {
+  return id >= Input::kFirstVirtualFingerId;
+}
+std::string fingerLine(const char* what, int id, Vec2 p) {
+  return std::string("touch ") + what + " " + std::to_string(id) + " " + num(p.x) + " " + num(p.y);
+}
+}  // namespace
+
 void Input::fingerDown(int fingerId, Vec2 position) {
+  if (!isVirtual(fingerId)) record(fingerLine("down", fingerId, position));
   pending_.push_back({EventKind::Down, fingerId, position});
 }
 void Input::fingerMove(int fingerId, Vec2 position) {
+  if (!isVirtual(fingerId)) record(fingerLine("move", fingerId, position));
   pending_.push_back({EventKind::Move, fingerId, position});
 }
 void Input::fingerUp(int fingerId, Vec2 position) {
+  if (!isVirtual(fingerId)) record(fingerLine("up", fingerId, position));
   pending_.push_back({EventKind::Up, fingerId, position});
 }
 void Input::fingerCancel(int fingerId) {
+  if (!isVirtual(fingerId)) record("touch cancel " + std::to_string(fingerId) + " 0 0");
   pending_.push_back({EventKind::Cancel, fingerId, {0, 0}});
+}
+void Input::mouseMotion(Vec2 delta) {
+  record("mouse motion " + num(delta.x) + " " + num(delta.y));
+  pendingMouseMotion_ += delta;
 }
 
 void Input::releaseAll() {
@@ -74,9 +102,11 @@ void Input::releaseAll() {
 }
 
 void Input::keyDown(const std::string& name) {
+  record("key down " + quoted(name));
   keys_.insert(lowered(name));
 }
 void Input::keyUp(const std::string& name) {
+  record("key up " + quoted(name));
   keys_.erase(lowered(name));
 }
 bool Input::isKeyHeld(const std::string& name) const {
@@ -84,6 +114,7 @@ bool Input::isKeyHeld(const std::string& name) const {
 }
 
 void Input::gamepadAxis(const std::string& axis, float value) {
+  record("gamepad axis " + quoted(axis) + " " + num(value));
   axes_[lowered(axis)] = std::clamp(value, -1.0f, 1.0f);
 }
 float Input::gamepadAxisValue(const std::string& axis) const {
@@ -91,9 +122,11 @@ float Input::gamepadAxisValue(const std::string& axis) const {
   return it == axes_.end() ? 0.0f : it->second;
 }
 void Input::gamepadButtonDown(const std::string& button) {
+  record("gamepad down " + quoted(button) + " 0");
   buttons_.insert(lowered(button));
 }
 void Input::gamepadButtonUp(const std::string& button) {
+  record("gamepad up " + quoted(button) + " 0");
   buttons_.erase(lowered(button));
 }
 bool Input::isGamepadButtonHeld(const std::string& button) const {

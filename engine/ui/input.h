@@ -8,6 +8,7 @@
 // since the last frame into this frame's touches. Keys and gamepads never reach the game
 // directly: an InputBindings table turns them into virtual touches on named on-screen controls.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -82,7 +83,7 @@ class Input : public System {
   void mouseButtonUp(Vec2 position) { fingerUp(kMouseFingerId, position); }
   void mouseMoveTo(Vec2 position) { fingerMove(kMouseFingerId, position); }
   // Relative motion in pixels (y up), summed until the next frame; feeds the look binding.
-  void mouseMotion(Vec2 delta) { pendingMouseMotion_ += delta; }
+  void mouseMotion(Vec2 delta);
   // Motion summed over the frames up to this one (read by the bindings, tests).
   Vec2 mouseMotionThisFrame() const { return mouseMotion_; }
 
@@ -94,6 +95,11 @@ class Input : public System {
   void gamepadButtonDown(const std::string& button);
   void gamepadButtonUp(const std::string& button);
   bool isGamepadButtonHeld(const std::string& button) const;
+
+  // --- recording: every injected event, as a line of the scenario-script language
+  // ("touch down 1000 320 200", "key down W", "mouse motion 4 -2", "gamepad axis leftx 0.5").
+  using Recorder = std::function<void(const std::string& line)>;
+  void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
 
   // --- tap counting
   float tapWindowSeconds = 0.3f;  ///< real seconds from one tap's end to the next's start
@@ -136,6 +142,10 @@ class Input : public System {
   std::set<std::string> keys_;
   std::map<std::string, float> axes_;
   std::set<std::string> buttons_;
+  void record(const std::string& line) const {
+    if (recorder_) recorder_(line);
+  }
+  Recorder recorder_;
   Vec2 pendingMouseMotion_{0, 0};
   Vec2 mouseMotion_{0, 0};
   std::unique_ptr<BindingDriver> driver_;
