@@ -174,6 +174,14 @@ struct SceneReporter {
   }
 };
 
+// Where the player ended up, so a replay can be compared with the session it came from.
+void reportPlayer(morva::World& world) {
+  if (morva::Object* player = world.find("Player")) {
+    morva::Vec3 p = player->transform().position();
+    std::printf("player at (%.3f, %.3f, %.3f)\n", p.x, p.y, p.z);
+  }
+}
+
 int runHeadless(const Args& a) {
   morva::Game game(gameOptions(a, false));
   morva::World& world = *game.world;
@@ -203,6 +211,7 @@ int runHeadless(const Args& a) {
       std::fprintf(stderr, "%s\n", result.error.c_str());
       return 1;
     }
+    reportPlayer(world);
     std::printf("script passed\n");
     return 0;
   }
@@ -213,6 +222,7 @@ int runHeadless(const Args& a) {
     if (a.seconds >= 0 && world.time().time >= a.seconds - 1e-6) break;
     step();
   }
+  reportPlayer(world);
   std::printf("%8.2f s  stopped in scene \"%s\" after %llu frames\n", world.time().time,
               world.sceneName().c_str(), static_cast<unsigned long long>(world.time().frameCount));
   return 0;
@@ -257,6 +267,7 @@ int runScreenshotOrWindow(const Args& a) {
     }
   };
   int code = morva::runWindowed(world, w, [] { return true; });
+  reportPlayer(world);
   if (recorder) std::printf("recorded the session to %s\n", a.record.c_str());
   return code;
 }
