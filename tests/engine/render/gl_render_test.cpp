@@ -13,6 +13,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/input.h"
+#include "tests/engine/render/mesa_leaks.h"
 
 namespace morva {
 namespace {

@@ -9,8 +9,13 @@
 #include "engine/render/test_block.h"
 #include "engine/render/window.h"
 #include "engine/ui/graphics.h"
+#include "tests/engine/render/mesa_leaks.h"
 
 namespace morva {
+
+// Outside any anonymous namespace, so the store that keeps the window reachable stays.
+Window* keptGlesWindow = nullptr;
+
 namespace {
 
 // The renderer must run unchanged on OpenGL ES 3.0, the phones' API. Mesa offers ES
@@ -58,6 +63,9 @@ TEST(OpenGlEs, DrawsTheHouseBlockWithoutErrors) {
   EXPECT_EQ(renderer.stats().uiQuads, 1);
   EXPECT_EQ(renderer.errorsFound(), 0);
   for (auto& line : world.log().recent()) ADD_FAILURE() << line;
+  // Kept open to the end of the process: closing the last context unloads the GL driver,
+  // whose own allocations would then read as leaks to the sanitizer.
+  keptGlesWindow = window.release();
 }
 
 }  // namespace
