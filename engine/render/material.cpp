@@ -40,6 +40,18 @@ std::optional<MaterialKind> materialKindForShader(const std::string& shaderName)
   return materialKindFromName(shaderName);
 }
 
+bool Material::setColor(const std::string& property, const Color& c) {
+  if (property != "_Color" && property != "_TintColor") return false;
+  color = c;
+  return true;
+}
+
+bool Material::setTexture(const std::string& property, const std::string& textureName) {
+  if (property != "_MainTex") return false;
+  mainTexture = textureName;
+  return true;
+}
+
 bool Material::setShader(const std::string& shaderName) {
   auto k = materialKindForShader(shaderName);
   if (!k) return false;

@@ -36,6 +36,11 @@ struct Material {
   void setMainTexture(const std::string& name) { mainTexture = name; }
   // Answers false (and changes nothing) for a shader name we do not know.
   bool setShader(const std::string& shaderName);
+  // By shader property name, as scenes and behaviours name them: "_Color" and "_MainTex" (and
+  // "_TintColor", which our shaders treat as the colour). Answers false, changing nothing, for
+  // a property our materials do not have.
+  bool setColor(const std::string& property, const Color& c);
+  bool setTexture(const std::string& property, const std::string& textureName);
   bool blended() const { return kind != MaterialKind::Opaque; }
 };
 

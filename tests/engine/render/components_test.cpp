@@ -41,6 +41,18 @@ TEST(Shaders, NamesMapOntoMaterialKinds) {
   EXPECT_EQ(m.kind, MaterialKind::Opaque);
 }
 
+TEST(MaterialProperties, AreSetByTheirShaderPropertyNames) {
+  Material m;
+  EXPECT_TRUE(m.setColor("_Color", {0, 1, 0, 1}));
+  EXPECT_EQ(m.color, (Color{0, 1, 0, 1}));
+  EXPECT_TRUE(m.setTexture("_MainTex", "wallpaperNightmare"));
+  EXPECT_EQ(m.mainTexture, "wallpaperNightmare");
+  EXPECT_FALSE(m.setColor("_EmissionColor", {1, 0, 0, 1}));
+  EXPECT_FALSE(m.setTexture("_BumpMap", "noise"));
+  EXPECT_EQ(m.color, (Color{0, 1, 0, 1}));
+  EXPECT_EQ(m.mainTexture, "wallpaperNightmare");
+}
+
 class RenderComponents : public ::testing::Test {
  protected:
   RenderComponents() { registerRenderComponents(world.registry()); }
