@@ -65,8 +65,10 @@ int main(int argc, char** argv) {
     aimTestBlockCamera(block, s.viewpoint);
     settings.setQualityLevel(s.quality);
     settings.fog = s.fog;
+    // The "darker" mode: a short view under a grey night fog.
     settings.fogStart = 0;
-    settings.fogEnd = 18;
+    settings.fogEnd = 16;
+    settings.fogColor = {0.1f, 0.11f, 0.13f, 1};
     block.camera->farClipPlane = s.fog ? 18 : 35;
     renderer.render(world, width, height);
     Bitmap image = renderer.readPixels(width, height);
