@@ -87,6 +87,18 @@ void BM_Ui500Elements(benchmark::State& state) {
 }
 BENCHMARK(BM_Ui500Elements)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
 
+// Textures are generated on the CPU the first time a scene names them; this is that cost for
+// one 256 × 256 texture of each built-in surface pattern.
+void BM_GenerateTexture(benchmark::State& state) {
+  static const char* names[] = {"wood",  "plaster", "wallpaper", "concrete",
+                                "brick", "metal",   "fabric",    "noise"};
+  TextureLibrary textures;
+  const TextureRecipe& recipe = *textures.find(names[state.range(0)]);
+  state.SetLabel(recipe.name);
+  for (auto _ : state) benchmark::DoNotOptimize(generateTexture(recipe));
+}
+BENCHMARK(BM_GenerateTexture)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace morva
 
