@@ -20,6 +20,8 @@ class RenderSettings {
   float fogEnd = 300;  ///< metres from the camera where fog is total
   Color fogColor{0.05f, 0.05f, 0.06f, 1};
   Color ambientLight{0.12f, 0.12f, 0.14f, 1};
+  // Debug view: marks where each light used this frame sits, in its colour.
+  bool showLights = false;
 
   int qualityLevel() const { return qualityLevel_; }
   // 0 low, 1 medium, 2 high; any other level is ignored and the current one stays.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/world.h"
@@ -369,12 +370,12 @@ struct Renderer::Gpu {
     return uniforms[key] = glGetUniformLocation(program, name);
   }
 
-  const GpuMesh& mesh(const MeshRenderer& r) {
-    auto it = meshes.find(r.recipeKey());
+  const GpuMesh& mesh(const std::string& key, const MeshRecipe& recipe) {
+    auto it = meshes.find(key);
     if (it != meshes.end()) return it->second;
-    return meshes[r.recipeKey()] =
-               upload(buildMesh(r.recipe()), r.recipe().kind == MeshKind::Plane);
+    return meshes[key] = upload(buildMesh(recipe), recipe.kind == MeshKind::Plane);
   }
+  const GpuMesh& mesh(const MeshRenderer& r) { return mesh(r.recipeKey(), r.recipe()); }
 
   // Unknown names are reported once and drawn white, so a typo shows but never stops a frame.
   // Surfaces repeat their textures and UI sprites clamp theirs, so each use has its own copy.
@@ -604,9 +605,41 @@ void Renderer::drawScene(World& world, const Camera& camera, const RenderSetting
   for (auto& item : blended) draw(item);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  // Last, because it leaves the shader's ambient and lights set for itself.
+  if (settings.showLights)
+    drawLightMarkers(world, frame.position.data(), frame.color.data(), frame.count);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
+}
+
+// Debug view: a small ball in each light's own colour where each light of this frame sits,
+// drawn with the surface shader lit by nothing but a full ambient.
+void Renderer::drawLightMarkers(World& world, const Vec4* positions, const Vec4* colors,
+                                int count) {
+  Gpu& g = *gpu_;
+  glBindTexture(GL_TEXTURE_2D, g.texture(world, "white", true));
+  glEnable(GL_CULL_FACE);
+  MeshRecipe ball;
+  ball.kind = MeshKind::Sphere;
+  ball.radius = 0.15f;
+  ball.segments = 12;
+  static const std::string key = meshRecipeKey(ball);
+  const GpuMesh& mesh = g.mesh(key, ball);
+  glUniform1i(g.uniform(g.surface, "uLightCount"), 0);
+  glUniform3f(g.uniform(g.surface, "uAmbient"), 1.25f, 1.25f, 1.25f);
+  glUniform2f(g.uniform(g.surface, "uTiling"), 1, 1);
+  glm::mat3 identity(1);
+  glUniformMatrix3fv(g.uniform(g.surface, "uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(identity));
+  glBindVertexArray(mesh.vao);
+  for (int i = 0; i < count; ++i) {
+    Mat4 model = glm::translate(Mat4(1), Vec3(positions[i]));
+    Vec4 c = glm::clamp(colors[i], Vec4(0), Vec4(1));
+    glUniformMatrix4fv(g.uniform(g.surface, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    glUniform4f(g.uniform(g.surface, "uColor"), c.x, c.y, c.z, 1);
+    glDrawElements(GL_TRIANGLES, GLsizei(mesh.subMeshes[0].count), GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+  }
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/render/texture.h"
 
 namespace morva {
@@ -60,6 +61,7 @@ class Renderer {
   void drawScene(World& world, const Camera& camera, const RenderSettings& settings,
                  const QualityPreset& quality, float aspect);
   void drawUi(World& world, int width, int height);
+  void drawLightMarkers(World& world, const Vec4* positions, const Vec4* colors, int count);
   std::unique_ptr<Gpu> gpu_;
   RenderStats stats_;
 #ifdef NDEBUG

@@ -204,6 +204,14 @@ TEST_F(GlRender, QualityLevelsSetScaleSamplesAndLights) {
   }
 }
 
+TEST_F(GlRender, TheLightDebugViewMarksEachLightInItsColour) {
+  Light* l = light({0, 2.17f, 0}, 5, 1);
+  l->color = {0, 1, 0, 1};
+  EXPECT_LT(distance(centre(draw()), {0, 0, 0.5f}), 0.02f) << "a light alone is invisible";
+  settings.showLights = true;
+  EXPECT_LT(distance(centre(draw()), {0, 1, 0}), 0.15f);
+}
+
 TEST_F(GlRender, UnknownTexturesAreReportedOnceAndDrawnWhite) {
   auto* r = box("Painting", {0, 2.17f, 0}, {2, 2, 0.1f});
   r->material(0)->setMainTexture("tavlaSomSaknas");
