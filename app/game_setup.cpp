@@ -14,6 +14,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/texture.h"
 #include "engine/ui/bindings.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
@@ -92,12 +93,19 @@ Game::Game(const GameOptions& opts) : options(opts) {
 
   render = std::make_unique<RenderSettings>();
   w.provide<RenderSettings>(render.get());
+  textures = std::make_unique<TextureLibrary>();
+  std::vector<std::string> textureErrors;
+  textures->loadFolder(options.assets / "textures", textureErrors);
+  for (const auto& error : textureErrors) w.log().error(error);
+  w.provide<TextureLibrary>(textures.get());
   ads = std::make_unique<ads::DesktopAds>(w.log());
   w.provide<ads::Ads>(ads.get());
   host = std::make_unique<host::DesktopHost>(w, options.moreGamesUrl);
   w.provide<host::Host>(host.get());
 
   assets.addCategory("clip", [a = audio.get()](const std::string& n) { return a->hasClip(n); });
+  for (const char* category : {"texture", "sprite"})
+    assets.addCategory(category, [t = textures.get()](const std::string& n) { return t->has(n); });
   w.setSceneLoader(sceneLoaderFor(options.assets / "scenes", &assets));
 }
 
@@ -110,6 +118,7 @@ Game::~Game() {
   animation.reset();
   navigation.reset();
   physics.reset();
+  textures.reset();
   render.reset();
   ui.reset();
   input.reset();

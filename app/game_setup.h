@@ -14,6 +14,7 @@ class Audio;
 class Input;
 class UiSystem;
 class RenderSettings;
+class TextureLibrary;
 class PhysicsWorld;
 class Navigation;
 class AnimationSystem;
@@ -47,6 +48,7 @@ struct Game {
   std::unique_ptr<Input> input;
   std::unique_ptr<UiSystem> ui;
   std::unique_ptr<RenderSettings> render;
+  std::unique_ptr<TextureLibrary> textures;
   std::unique_ptr<PhysicsWorld> physics;
   std::unique_ptr<Navigation> navigation;
   std::unique_ptr<AnimationSystem> animation;

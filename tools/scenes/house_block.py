@@ -256,9 +256,11 @@ objects.append({
     "name": "JoystickParent",
     "children": [
         {"name": "joystickRingTexture",
-         "components": [component("ScreenTexture", sprite="joystickRing")]},
+         "components": [component("ScreenTexture", sprite="joystickRing",
+                                  color=[0.5, 0.5, 0.5, 0.35])]},
         {"name": "joystickTexture",
-         "components": [component("ScreenTexture", sprite="joystickKnob"),
+         "components": [component("ScreenTexture", sprite="joystickKnob",
+                                  color=[0.5, 0.5, 0.5, 0.22]),
                         component("Joystick", gui="JoystickParent/joystickTexture",
                                   joystickRing="JoystickParent/joystickRingTexture")]},
     ],
