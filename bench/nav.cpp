@@ -18,6 +18,8 @@
 #include <Recast.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_reporter.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -443,42 +445,8 @@ void BM_Agents20_Step_Detour(benchmark::State& state) {
 BENCHMARK(BM_Agents20_Step_Morva)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Agents20_Step_Detour)->Unit(benchmark::kMicrosecond);
 
-// Prints ours / bare for every benchmark pair after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      bool spread = r.run_type == Run::RT_Aggregate &&
-                    (r.aggregate_name == "stddev" || r.aggregate_name == "cv");
-      if (!r.error_occurred && !spread) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void printRatios() const {
-    const std::string ours = "_Morva", bare = "_Detour";
-    std::printf("\nours / bare Detour (aim: at most 1.30)\n");
-    for (const auto& [name, time] : times_) {
-      auto at = name.find(ours);
-      if (at == std::string::npos) continue;
-      auto other = times_.find(name.substr(0, at) + bare + name.substr(at + ours.size()));
-      if (other == times_.end() || other->second <= 0) continue;
-      std::string label = name.substr(3, at - 3) + name.substr(at + ours.size());
-      std::printf("  %-40s %.2f\n", label.c_str(), time / other->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
+  return morva::bench::runWithRatios(argc, argv, "_Morva", "_Detour", "bare Detour");
 }

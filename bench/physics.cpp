@@ -11,7 +11,9 @@
 //   ninja -C build bench_physics && ./build/bench/bench_physics
 
 #include <benchmark/benchmark.h>
+
 #include <btBulletDynamicsCommon.h>
+#include "bench/ratio_reporter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -250,42 +252,8 @@ BENCHMARK(BM_StepAwake_Bullet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Rays_Morva)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Rays_Bullet)->Unit(benchmark::kMicrosecond);
 
-// Prints ours / bare for every benchmark pair after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      bool spread = r.run_type == Run::RT_Aggregate &&
-                    (r.aggregate_name == "stddev" || r.aggregate_name == "cv");
-      if (!r.error_occurred && !spread) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void printRatios() const {
-    const std::string ours = "_Morva", bare = "_Bullet";
-    std::printf("\nours / bare Bullet (aim: at most 1.30)\n");
-    for (const auto& [name, time] : times_) {
-      auto at = name.find(ours);
-      if (at == std::string::npos) continue;
-      auto other = times_.find(name.substr(0, at) + bare + name.substr(at + ours.size()));
-      if (other == times_.end() || other->second <= 0) continue;
-      std::string label = name.substr(3, at - 3) + name.substr(at + ours.size());
-      std::printf("  %-40s %.2f\n", label.c_str(), time / other->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
+  return morva::bench::runWithRatios(argc, argv, "_Morva", "_Bullet", "bare Bullet");
 }

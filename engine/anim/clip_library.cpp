@@ -1,5 +1,7 @@
 #include "engine/anim/clip_library.h"
 
+#include "engine/core/text_position.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -201,19 +203,6 @@ std::vector<AnimationClip> readClips(const Json& document) {
   for (size_t i = 0; i < list.size(); ++i)
     parsed.push_back(readClip(list[i], "clips[" + std::to_string(i) + "]"));
   return parsed;
-}
-
-std::string lineAndColumn(const std::string& text, size_t byte) {
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 // "line 2, column 16: malformed JSON: syntax error while parsing object key - ...".

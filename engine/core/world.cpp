@@ -239,12 +239,17 @@ void World::wakeComponents(Object& o) {
     c->awake();
     if (!o.activeInHierarchy_) return;  // awake switched its own object off again
     if (c->enabled_) {
-      c->onEnable();
-      if (!c->started_ && !c->wantsStart_) {
-        c->wantsStart_ = true;
-        pendingStarts_.push_back(c);
-      }
+      enableNow(*c);
     }
+  }
+}
+
+// onEnable, and the start before its first update when it has not started yet.
+void World::enableNow(Component& c) {
+  c.onEnable();
+  if (!c.started_ && !c.wantsStart_) {
+    c.wantsStart_ = true;
+    pendingStarts_.push_back(&c);
   }
 }
 
@@ -256,11 +261,7 @@ void World::componentAdded(Component& c) {
   c.awoken_ = true;
   c.awake();
   if (c.enabled_ && !c.destroying_) {
-    c.onEnable();
-    if (!c.started_ && !c.wantsStart_) {
-      c.wantsStart_ = true;
-      pendingStarts_.push_back(&c);
-    }
+    enableNow(c);
   }
 }
 
@@ -283,11 +284,7 @@ void World::activate(Object& o, bool parentActive) {
       }
       if (!o.activeInHierarchy_) return;  // awake switched its own object off again
       if (c->enabled_) {
-        c->onEnable();
-        if (!c->started_ && !c->wantsStart_) {
-          c->wantsStart_ = true;
-          pendingStarts_.push_back(c);
-        }
+        enableNow(*c);
       }
     }
   } else {
@@ -309,11 +306,7 @@ void World::componentEnabledChanged(Component& c) {
       c.awoken_ = true;
       c.awake();
     }
-    c.onEnable();
-    if (!c.started_ && !c.wantsStart_) {
-      c.wantsStart_ = true;
-      pendingStarts_.push_back(&c);
-    }
+    enableNow(c);
   } else if (c.awoken_) {
     c.onDisable();
   }

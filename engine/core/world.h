@@ -170,6 +170,7 @@ class World {
   void markBorn(Object& o, bool parentActive, std::vector<Object*>& woken);
   // Awake, onEnable and the start request of components that have not woken yet.
   void wakeComponents(Object& o);
+  void enableNow(Component& c);
   void activate(Object& o, bool parentActive);
   void deactivateCallbacks(Object& o);
   Object* cloneTree(const Object& original, Object* parent,

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/core/text_position.h"
 #include "engine/core/world.h"
 
 namespace morva {
@@ -65,19 +66,6 @@ class SceneBuilder {
   std::vector<PendingRef> pending_;
   std::vector<Object*> built_;
 };
-
-std::string lineColumn(const std::string& text, size_t byte) {
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 
 bool readVec(const Json& v, float* out, size_t minCount, size_t maxCount) {
   if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
@@ -148,7 +136,7 @@ SceneLoadResult SceneBuilder::build(const std::string& text) {
     std::string what = e.what();
     // nlohmann prefixes its own code; keep the readable part.
     auto colon = what.find("parse error");
-    report(lineColumn(text, e.byte > 0 ? e.byte - 1 : 0),
+    report(lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0),
            "not valid JSON (" + (colon == std::string::npos ? what : what.substr(colon)) + ")");
     return result_;
   }
@@ -406,8 +394,8 @@ void SceneBuilder::applyField(const Field& f, const Json& v, const std::string& 
               if (!x.is_string()) return wrongType();
               ids.push_back({x.get<std::string>()});
               if (options_.assets && !options_.assets->has(slot.category, ids.back().name))
-                report(where, std::string("no ") + slot.category + " named \"" + ids.back().name +
-                                  "\"");
+                report(where,
+                       std::string("no ") + slot.category + " named \"" + ids.back().name + "\"");
             }
             slot.set(ids);
           },
