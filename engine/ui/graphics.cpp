@@ -1,5 +1,7 @@
 #include "engine/ui/graphics.h"
 
+#include "engine/ui/input.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -92,6 +94,7 @@ float Text::crossFadeValue() const {
 
 void ScreenTexture::declare(Declaration& d) {
   d.field("pixelInset", pixelInset);
+  d.field("anchor", anchor);
   d.field("sprite", sprite);
   d.field("color", color);
 }
@@ -104,13 +107,23 @@ void ScreenTexture::awake() {
   pixelInset.assign(4, 0.0f);
 }
 
+namespace {
+Vec2 anchorPixels(const ScreenTexture& st) {
+  if (st.anchor == Vec2(0, 0)) return {0, 0};
+  const Input* input = st.world().service<Input>();
+  return input ? st.anchor * input->screenSize() : Vec2(0, 0);
+}
+}  // namespace
+
 Rect ScreenTexture::rect() const {
   if (pixelInset.size() != 4) return Rect{};
-  return Rect{pixelInset[0], pixelInset[1], pixelInset[2], pixelInset[3]};
+  Vec2 at = anchorPixels(*this);
+  return Rect{at.x + pixelInset[0], at.y + pixelInset[1], pixelInset[2], pixelInset[3]};
 }
 
 void ScreenTexture::setRect(const Rect& r) {
-  pixelInset = {r.x, r.y, r.width, r.height};
+  Vec2 at = anchorPixels(*this);
+  pixelInset = {r.x - at.x, r.y - at.y, r.width, r.height};
 }
 
 }  // namespace morva

@@ -77,9 +77,13 @@ class ScreenTexture : public Component {
   void awake() override;
 
   std::vector<float> pixelInset{0, 0, 0, 0};  ///< x, y, width, height in pixels
+  /// Where x, y of the inset count from, as a fraction of the screen: (1, 1) is the upper-right
+  /// corner, so an inset of (-80, -80, 64, 64) keeps a picture there on any window size.
+  Vec2 anchor{0, 0};
   SpriteAsset sprite;
   Color color{0.5f, 0.5f, 0.5f, 0.5f};
 
+  // On screen, in pixels; rect() and setRect() include the anchor.
   Rect rect() const;
   void setRect(const Rect& r);
   float alpha() const { return color.a; }

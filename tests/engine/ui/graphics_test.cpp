@@ -154,6 +154,23 @@ TEST_F(DrawListTest, ScreenTextureHitTestUsesThePixelRectEdgesIncluded) {
   EXPECT_FALSE(st.hitTest({25, 60.1f}));
 }
 
+TEST(ScreenTextureAnchor, AnAnchoredInsetFollowsTheScreenSize) {
+  World world;
+  Input input;
+  world.provide<Input>(&input);
+  auto* st = world.create("QuitCorner")->addComponent<ScreenTexture>();
+  st->anchor = {1, 1};
+  st->pixelInset = {-80, -80, 64, 64};
+  for (Vec2 screen : {Vec2(1280, 720), Vec2(800, 600)}) {
+    input.setScreenSize(screen);
+    EXPECT_EQ(st->rect(), (Rect{screen.x - 80, screen.y - 80, 64, 64}));
+    EXPECT_TRUE(st->hitTest(screen - Vec2(50, 50)));
+  }
+  // Placing it by its on-screen rect keeps it anchored.
+  st->setRect({700, 500, 64, 64});
+  EXPECT_EQ(st->pixelInset, (std::vector<float>{-100, -100, 64, 64}));
+}
+
 TEST_F(DrawListTest, AMalformedPixelInsetIsReportedAndEmpty) {
   world.log().setSink([](Log::Level, const std::string&) {});
   ScreenTexture* st = nullptr;
