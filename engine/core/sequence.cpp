@@ -137,8 +137,7 @@ bool SequenceScheduler::ready(const Entry& e) const {
   const SequenceWait& w = e.handle.promise().wait;
   switch (w.kind) {
     case SequenceWait::Seconds:
-      // Frame times summed in floating point fall a hair short of round numbers.
-      return world_.time().time >= w.until - 1e-5;
+      return world_.time().time >= w.until - kTimeTolerance;
     case SequenceWait::Frame:
       return world_.time().frameCount > w.frame;
     case SequenceWait::Child:

@@ -426,7 +426,7 @@ void World::sweepDestroyed() {
   std::vector<PendingDestroy> due;
   for (auto& p : pendingDestroys_) {
     if (!p.object && !p.component) continue;
-    (p.due <= time_.time + 1e-9 ? due : later).push_back(std::move(p));
+    (p.due <= time_.time + kTimeTolerance ? due : later).push_back(std::move(p));
   }
   pendingDestroys_ = std::move(later);
   if (due.empty()) return;

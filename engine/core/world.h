@@ -23,6 +23,10 @@
 
 namespace morva {
 
+// Frame times summed in floating point fall a hair short of round numbers (170 frames of
+// 0.02 s make 3.3999999 s), so a moment that is due counts as reached this close to it.
+inline constexpr double kTimeTolerance = 1e-5;
+
 struct Time {
   double time = 0;          ///< scaled seconds since the app started
   double unscaledTime = 0;  ///< real seconds since the app started
