@@ -1,5 +1,6 @@
 #include "engine/anim/clip_library.h"
 
+#include "engine/core/files.h"
 #include "engine/core/text_position.h"
 
 #include <algorithm>
@@ -288,18 +289,13 @@ ClipLoadReport AnimationClipLibrary::loadFile(const std::string& path) {
 }
 
 ClipLoadReport AnimationClipLibrary::loadDirectory(const std::string& directory) {
-  namespace fs = std::filesystem;
   ClipLoadReport total;
-  std::error_code ec;
-  if (!fs::is_directory(directory, ec)) {
+  auto found = jsonFilesIn(directory);
+  if (!found) {
     total.errors.push_back(directory + ": not a directory of clip files");
     return total;
   }
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(directory, ec))
-    if (entry.is_regular_file(ec) && entry.path().extension() == ".json")
-      files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
+  const std::vector<std::filesystem::path>& files = *found;
   for (const auto& file : files) {
     ClipLoadReport one = loadFile(file.string());
     total.clipsLoaded += one.clipsLoaded;

@@ -1,5 +1,7 @@
 #include "engine/audio/clip_library.h"
 
+#include "engine/core/files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -265,19 +267,13 @@ ClipLibrary ClipLibrary::loadGameClips() {
 }
 
 ClipLibrary ClipLibrary::loadDirectory(const std::string& directory) {
-  namespace fs = std::filesystem;
   ClipLibrary library;
-  std::error_code ec;
-  if (!fs::is_directory(directory, ec)) {
+  auto files = jsonFilesIn(directory);
+  if (!files) {
     library.errors_.push_back(directory + ": no such sound recipe folder");
     return library;
   }
-  std::vector<std::string> files;
-  for (const auto& entry : fs::directory_iterator(directory, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json")
-      files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());  // the same order, so the same "first" error, each run
-  for (const auto& file : files) library.loadFile(file);
+  for (const auto& file : *files) library.loadFile(file.string());
   return library;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include "engine/core/files.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -580,17 +582,14 @@ bool TextureLibrary::loadText(const std::string& text, const std::string& fileLa
 
 bool TextureLibrary::loadFolder(const std::filesystem::path& folder,
                                 std::vector<std::string>& errors) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
+  // In name order: later files may build on earlier ones' names.
+  auto files = jsonFilesIn(folder);
+  if (!files) {
     errors.push_back(folder.string() + ": not a folder");
     return false;
   }
-  std::vector<std::filesystem::path> files;
-  for (auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());  // later files may build on earlier ones' names
   bool ok = true;
-  for (auto& file : files) {
+  for (auto& file : *files) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
