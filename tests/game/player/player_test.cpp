@@ -338,6 +338,24 @@ TEST_F(PlayerTest, AirTimeIsOnlyCountedOnceArmed) {
   EXPECT_FLOAT_EQ(fps.timeInAir, 0);
 }
 
+TEST_F(PlayerTest, TiltingTheDeviceTurnsTheBodyAndPitchesThePivotWhileGrounded) {
+  auto& fps = spawnPlayer({0, 0, 0});
+  Object* pivot = world().create("CameraShakeAnim", player);
+  fps.cameraPivot.reset(pivot);
+  // Held in landscape, tipped: |ax| 0.8 past the 0.6 threshold pitches, ay 0.5 turns.
+  input()->setAcceleration({-0.8f, 0.5f, -0.5f});
+  runFor(1.0);
+  float turn = -(0.5f - 0.1f) / (1 - 0.1f) * 50;  // degrees per second
+  float pitch = (0.8f - 0.6f) / (1 - 0.6f) * 25;
+  EXPECT_NEAR(player->transform().eulerAngles().y, 360 + turn, 0.5f);
+  EXPECT_NEAR(pivot->transform().localEulerAngles().x, 360 - pitch, 0.5f);
+  // Between the thresholds and below the minimum nothing turns.
+  input()->setAcceleration({-0.5f, 0.05f, -0.5f});
+  float yaw = player->transform().eulerAngles().y;
+  runFor(0.5);
+  EXPECT_NEAR(player->transform().eulerAngles().y, yaw, 1e-3f);
+}
+
 // --- the look
 
 class LookTest : public PlayerTest {
