@@ -5,6 +5,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/colliders.h"
 #include "engine/ui/drag_pad.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/layout.h"
 #include "game/enemy/enemy_ai_morva.h"
 #include "game/flow/player_caught.h"
+#include "game/flow/settings_keys.h"
 #include "game/flow/value_holders.h"
 #include "game/player/camera_follow.h"
 #include "game/player/footsteps.h"
@@ -354,6 +356,34 @@ TEST_F(PlayerTest, TiltingTheDeviceTurnsTheBodyAndPitchesThePivotWhileGrounded) 
   float yaw = player->transform().eulerAngles().y;
   runFor(0.5);
   EXPECT_NEAR(player->transform().eulerAngles().y, yaw, 1e-3f);
+}
+
+TEST_F(PlayerTest, EachStepSoundsOfTheSurfaceUnderTheFeet) {
+  camera->addComponent<AudioSource>();
+  footsteps->footstepConcrete = {ClipAsset{{"stepWood1"}}};
+  footsteps->footstepConcreteSticky = {ClipAsset{{"stepWoodSticky1"}}};
+  footsteps->footstepGrus = {ClipAsset{{"stepGravel1"}}};
+  footsteps->footstepWater = {ClipAsset{{"stepWater1"}}};
+  struct Case {
+    bool grus, water, nightmare;
+    const char* clip;
+  } cases[] = {
+      {false, false, false, "stepWood1"}, {false, false, true, "stepWoodSticky1"},
+      {true, false, true, "stepGravel1"}, {false, true, true, "stepWater1"},
+      {true, true, false, "stepGravel1"},
+  };
+  for (auto c : cases) {
+    settings().setInt(keys::kNightmare, c.nightmare ? 1 : 0);
+    footsteps->walkGrus = c.grus;
+    footsteps->walkWater = c.water;
+    size_t before = audio().playCount(c.clip);
+    footsteps->step();
+    EXPECT_EQ(audio().playCount(c.clip), before + 1) << c.clip;
+  }
+  footsteps->isWalking = false;
+  size_t plays = audio().plays().size();
+  footsteps->step();
+  EXPECT_EQ(audio().plays().size(), plays);  // standing still makes no step
 }
 
 // --- the look
