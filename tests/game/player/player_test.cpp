@@ -386,6 +386,28 @@ TEST_F(PlayerTest, EachStepSoundsOfTheSurfaceUnderTheFeet) {
   EXPECT_EQ(audio().plays().size(), plays);  // standing still makes no step
 }
 
+TEST_F(PlayerTest, TheFallWindRisesWhileFallingAndDiesAwayAfter) {
+  Object* holder = world().create("FallsoundHolder");
+  auto* source = holder->addComponent<AudioSource>();
+  source->setVolume(0);
+  auto* wind = holder->addComponent<playerFallingSound>();
+  wind->fallWindSound.name = "playerFall";
+  frames(1);
+  wind->playerFalling();
+  wind->playerFalling();  // once is enough: it starts the clip once
+  EXPECT_EQ(audio().playCount("playerFall"), 1u);
+  runFor(0.2);
+  EXPECT_NEAR(source->volume(), 0.2f * 2.2f, 0.05f);
+  runFor(0.4);
+  EXPECT_FLOAT_EQ(source->volume(), 1);
+  EXPECT_FALSE(wind->fadingSound);
+  wind->playerFallingNot();
+  runFor(0.25);
+  EXPECT_NEAR(source->volume(), 0.5f, 0.05f);
+  runFor(0.5);
+  EXPECT_FLOAT_EQ(source->volume(), 0);
+}
+
 // --- the look
 
 class LookTest : public PlayerTest {
