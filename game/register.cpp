@@ -15,6 +15,7 @@
 #include "game/player/joystick.h"
 #include "game/ui/background_sound.h"
 #include "game/ui/ingame_menu.h"
+#include "game/ui/option_controls.h"
 
 namespace morva::game {
 
@@ -53,6 +54,14 @@ void registerGameBehaviours(ComponentRegistry& r) {
   r.add<backgroundSound>();
   r.add<clickOptionButtonIG>();
   r.add<closeOptionMenuIG>();
+  r.add<dropDownOptions>();
+  r.add<DiffEasyTextCheck>();
+  r.add<FogOnOff>();
+  r.add<LocksOnOff>();
+  r.add<nightmareOnOff>();
+  r.add<ClickOnOffMusic>();
+  r.add<graphicsSettings>();
+  r.add<SensitivitySlider>();
 }
 
 }  // namespace morva::game
