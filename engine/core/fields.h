@@ -66,10 +66,10 @@ struct OperationRef {
 };
 
 struct Field {
-  using Pointer =
-      std::variant<bool*, int*, float*, std::string*, Vec2*, Vec3*, Color*, Ref<Object>*, ComponentRefSlot,
-                   AssetSlot, std::vector<Ref<Object>>*, std::vector<float>*, std::vector<int>*,
-                   std::vector<std::string>*, std::vector<OperationRef>*, AssetListSlot>;
+  using Pointer = std::variant<bool*, int*, float*, std::string*, Vec2*, Vec3*, Color*,
+                               Ref<Object>*, ComponentRefSlot, AssetSlot, std::vector<Ref<Object>>*,
+                               std::vector<float>*, std::vector<int>*, std::vector<std::string>*,
+                               std::vector<OperationRef>*, AssetListSlot>;
   std::string name;
   Pointer ptr;
 };

@@ -18,13 +18,15 @@ void clickOptionButtonIG::declareControls(Declaration& d) {
   d.field("soundHolder", soundHolder);
 }
 
-void clickOptionButtonIG::declare(Declaration& d) { declareControls(d); }
+void clickOptionButtonIG::declare(Declaration& d) {
+  declareControls(d);
+}
 
 void clickOptionButtonIG::TaskOnClick() {
   world().setTimeScale(0);
   if (!setActive(optionMenu, true)) return;
-  for (auto* control : {&optionButton, &joystick, &crouchButton, &bedButtons, &carControls,
-                        &diffButtons})
+  for (auto* control :
+       {&optionButton, &joystick, &crouchButton, &bedButtons, &carControls, &diffButtons})
     if (!setActive(*control, false)) return;
   useComponent<backgroundSound>(soundHolder, [](backgroundSound& b) { b.buttonClick(); });
 }
@@ -41,8 +43,7 @@ void closeOptionMenuIG::TaskOnClick() {
       }))
     return;
   world().setTimeScale(1);
-  if (!setActive(optionMenu, false) || !setActive(optionButton, true) ||
-      !setActive(joystick, true))
+  if (!setActive(optionMenu, false) || !setActive(optionButton, true) || !setActive(joystick, true))
     return;
   // A player held by a trap keeps the crouch button hidden; the freeze state comes with the
   // traps, so for now nothing holds the player.

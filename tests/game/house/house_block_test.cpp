@@ -18,9 +18,7 @@ class HouseBlock : public GameTest {
     load("Scene");
     frames(10);
   }
-  game::FPSControllerNEW& fps() {
-    return *object("Player").getComponent<game::FPSControllerNEW>();
-  }
+  game::FPSControllerNEW& fps() { return *object("Player").getComponent<game::FPSControllerNEW>(); }
 };
 
 TEST_F(HouseBlock, ThePlayerStartsAtTheSpawnPointOnTheFloor) {
