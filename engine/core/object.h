@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects, their transforms and the components attached to them.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -255,6 +256,19 @@ bool useComponent(const Ref<Object>& holder, F&& f) {
 // Shows or hides the referenced object; false when the reference is empty.
 inline bool setActive(const Ref<Object>& ref, bool on) {
   return use(ref, [on](Object& o) { o.setActive(on); });
+}
+
+// One show or hide of a sequence.
+struct ShowStep {
+  const Ref<Object>& target;
+  bool on;
+};
+// Shows and hides in order and stops at the first missing reference, answering false: a
+// handler that finds a reference missing stops at that step.
+inline bool setActiveInOrder(std::initializer_list<ShowStep> steps) {
+  for (const ShowStep& step : steps)
+    if (!setActive(step.target, step.on)) return false;
+  return true;
 }
 
 template <class T>

@@ -28,8 +28,10 @@ void ClickPlayButton::declare(Declaration& d) {
 
 void ClickPlayButton::TaskOnClick() {
   if (!firstPress(buttonPressed)) return;
-  if (!setActive(Menubackground, false) || !setActive(optionbackground, true) ||
-      !setActive(allButtons, false) || !setActive(OptionButtons, true))
+  if (!setActiveInOrder({{Menubackground, false},
+                         {optionbackground, true},
+                         {allButtons, false},
+                         {OptionButtons, true}}))
     return;
   if (!click(ljudHolder)) return;
   // "ADSon" is never set by the game, so the banner always goes.
@@ -66,8 +68,7 @@ void ClickContinueButton2::declare(Declaration& d) {
 
 void ClickContinueButton2::TaskOnClick() {
   if (!firstPress(buttonPressed)) return;
-  if (!setActive(LoadingScreen, true) || !setActive(allButtons, false) ||
-      !setActive(optionBackground, false))
+  if (!setActiveInOrder({{LoadingScreen, true}, {allButtons, false}, {optionBackground, false}}))
     return;
   click(ljudHolder);
 }

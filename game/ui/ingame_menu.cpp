@@ -24,10 +24,14 @@ void clickOptionButtonIG::declare(Declaration& d) {
 
 void clickOptionButtonIG::TaskOnClick() {
   world().setTimeScale(0);
-  if (!setActive(optionMenu, true)) return;
-  for (auto* control :
-       {&optionButton, &joystick, &crouchButton, &bedButtons, &carControls, &diffButtons})
-    if (!setActive(*control, false)) return;
+  if (!setActiveInOrder({{optionMenu, true},
+                         {optionButton, false},
+                         {joystick, false},
+                         {crouchButton, false},
+                         {bedButtons, false},
+                         {carControls, false},
+                         {diffButtons, false}}))
+    return;
   useComponent<backgroundSound>(soundHolder, [](backgroundSound& b) { b.buttonClick(); });
 }
 
@@ -43,13 +47,16 @@ void closeOptionMenuIG::TaskOnClick() {
       }))
     return;
   world().setTimeScale(1);
-  if (!setActive(optionMenu, false) || !setActive(optionButton, true) || !setActive(joystick, true))
-    return;
   // A player held by a trap keeps the crouch button hidden; the freeze state comes with the
   // traps, so for now nothing holds the player.
-  if (!setActive(crouchButton, true)) return;
-  for (auto* control : {&bedButtons, &carControls, &diffButtons})
-    if (!setActive(*control, true)) return;
+  if (!setActiveInOrder({{optionMenu, false},
+                         {optionButton, true},
+                         {joystick, true},
+                         {crouchButton, true},
+                         {bedButtons, true},
+                         {carControls, true},
+                         {diffButtons, true}}))
+    return;
   useComponent<backgroundSound>(soundHolder, [](backgroundSound& b) { b.buttonClick(); });
 }
 
