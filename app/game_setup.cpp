@@ -110,19 +110,10 @@ Game::Game(const GameOptions& opts) : options(opts) {
 }
 
 Game::~Game() {
+  // Objects first, while the services their components talk to still exist; the services then
+  // go in reverse order of their members, and the world, the first member, last.
   world->clear();
-  // Services go next, in reverse order of their members; the world itself last.
-  host.reset();
-  ads.reset();
   animation->detach(*world);
-  animation.reset();
-  navigation.reset();
-  physics.reset();
-  textures.reset();
-  render.reset();
-  ui.reset();
-  input.reset();
-  audio.reset();
 }
 
 }  // namespace morva

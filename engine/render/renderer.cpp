@@ -21,6 +21,14 @@ namespace {
 
 constexpr int kMaxLights = 8;
 
+// A vertex attribute of `count` floats at `offset` in a Vertex.
+template <class Vertex>
+void floatAttribute(GLuint index, GLint count, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
 // The shader bodies below are written once for both: desktop GL gets "#version 330 core",
 // OpenGL ES (phones) "#version 300 es".
 const char* versionLine() {
@@ -185,15 +193,10 @@ GpuMesh upload(const MeshData& data, bool twoSided) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
-  auto attribute = [](GLuint index, GLint count, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offset));
-  };
-  attribute(0, 3, offsetof(MeshVertex, position));
-  attribute(1, 3, offsetof(MeshVertex, normal));
-  attribute(2, 2, offsetof(MeshVertex, uv));
-  attribute(3, 4, offsetof(MeshVertex, color));
+  floatAttribute<MeshVertex>(0, 3, offsetof(MeshVertex, position));
+  floatAttribute<MeshVertex>(1, 3, offsetof(MeshVertex, normal));
+  floatAttribute<MeshVertex>(2, 2, offsetof(MeshVertex, uv));
+  floatAttribute<MeshVertex>(3, 4, offsetof(MeshVertex, color));
   glBindVertexArray(0);
   return m;
 }
@@ -337,14 +340,9 @@ struct Renderer::Gpu {
     glBindVertexArray(uiVao);
     glGenBuffers(1, &uiVbo);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-    auto attribute = [](GLuint index, GLint count, size_t offset) {
-      glEnableVertexAttribArray(index);
-      glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                            reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 2, offsetof(UiVertex, position));
-    attribute(1, 2, offsetof(UiVertex, uv));
-    attribute(2, 4, offsetof(UiVertex, color));
+    floatAttribute<UiVertex>(0, 2, offsetof(UiVertex, position));
+    floatAttribute<UiVertex>(1, 2, offsetof(UiVertex, uv));
+    floatAttribute<UiVertex>(2, 4, offsetof(UiVertex, color));
     glBindVertexArray(0);
   }
 
