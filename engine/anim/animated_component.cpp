@@ -9,18 +9,6 @@ ClipPlayer& AnimatedComponent::player() {
   return *player_;
 }
 
-void AnimatedComponent::onEnable() {
-  if (auto* system = world().service<AnimationSystem>()) system->add(*this);
-}
-
-void AnimatedComponent::onDisable() {
-  if (system_) system_->remove(*this);
-}
-
-void AnimatedComponent::onDestroy() {
-  if (system_) system_->remove(*this);
-}
-
 void AnimatedComponent::animateFrame(float dt) {
   fired_.clear();
   player().advance(dt * playbackRate(), fired_);
@@ -30,7 +18,7 @@ void AnimatedComponent::animateFrame(float dt) {
   events.swap(fired_);
   for (const auto& e : events) {
     if (!object().activeInHierarchy()) break;
-    if (system_ && system_->traceEvents())
+    if (auto* system = world().service<AnimationSystem>(); system && system->traceEvents())
       world().log().debug("clip event on \"" + object().path() + "\": " + e.clip + " calls " +
                           e.operation);
     deliver(e);

@@ -18,11 +18,6 @@ class AnimationClipLibrary;
 
 class AnimatedComponent : public Component {
  public:
-  // Subclasses that override these call them too.
-  void onEnable() override;
-  void onDisable() override;
-  void onDestroy() override;
-
   // One frame of playback: advances by `dt` scaled seconds, writes the pose and delivers the
   // events passed. The AnimationSystem calls it in the animation phase of the frame; tests may
   // call it directly.
@@ -46,7 +41,6 @@ class AnimatedComponent : public Component {
   void deliver(const FiredEvent& event);
 
   std::unique_ptr<ClipPlayer> player_;
-  AnimationSystem* system_ = nullptr;
   std::vector<FiredEvent> fired_;
   std::set<std::string> warned_;
 };

@@ -19,7 +19,6 @@ void Animation::awake() {
 }
 
 void Animation::onEnable() {
-  AnimatedComponent::onEnable();
   if (playAutomatically && !clip.empty() && !isPlaying()) play(clip);
 }
 

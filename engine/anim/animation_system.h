@@ -2,8 +2,8 @@
 // The engine part that plays clips: in the animation phase of every frame (after the timed
 // sequences, before navigation) it advances every enabled Animation and Animator on an active
 // object by the frame's scaled time, writes their poses and delivers their clip events.
-// Components find it as a world service and join it while they are enabled; without it they
-// keep their play state but nothing moves.
+// It drives the world's live Animations and Animators (enabled, on an active object); without
+// it they keep their play state but nothing moves.
 
 #include <string>
 #include <vector>
@@ -16,16 +16,14 @@ class AnimatedComponent;
 
 class AnimationSystem : public System {
  public:
-  // Adds itself to the world's frame, provides itself as a service and takes in the
-  // animations already enabled in the world.
+  // Adds itself to the world's frame and provides itself as a service.
   void attach(World& world);
   void detach(World& world);
 
   void animate(World& world) override;
 
-  void add(AnimatedComponent& component);
-  void remove(AnimatedComponent& component);
-  size_t memberCount() const { return members_.size(); }
+  // The animations it drives now.
+  size_t memberCount() const;
 
   // Debug switch: every delivered clip event goes to the debug log.
   void setTraceEvents(bool on) { traceEvents_ = on; }
@@ -35,8 +33,7 @@ class AnimationSystem : public System {
   std::vector<std::string> describePlaying() const;
 
  private:
-  std::vector<Ref<AnimatedComponent>> members_;
-  std::vector<Ref<AnimatedComponent>> pass_;  // the members of the running pass
+  World* world_ = nullptr;
   bool traceEvents_ = false;
 };
 

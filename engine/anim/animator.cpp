@@ -18,7 +18,6 @@ void Animator::awake() {
 }
 
 void Animator::onEnable() {
-  AnimatedComponent::onEnable();
   if (player().isPlaying()) return;
   std::string entry = !current_.empty() ? current_ : defaultState;
   if (entry.empty() && !player().states().empty()) entry = player().states().front()->name();

@@ -68,8 +68,7 @@ void Transform::lookAt(const Vec3& target, const Vec3& worldUp) {
 }
 
 void Transform::moved() {
-  static unsigned long long lastStamp = 0;
-  ownVersion_ = ++lastStamp;
+  ownVersion_ = owner_.world_.transformMoved(owner_);
 }
 
 unsigned long long Transform::version() const {

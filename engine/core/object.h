@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects, their transforms and the components attached to them.
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -116,8 +117,10 @@ class Component : public Tracked {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void fixedUpdate() {}
+  // The base versions note that this type has no such hook, so the world stops calling it:
+  // a frame costs the components that do something in it, not all that exist.
+  virtual void update() { lacksUpdate_ = true; }
+  virtual void fixedUpdate() { lacksFixedUpdate_ = true; }
   virtual void onDestroy() {}
   // `other` is the collider on the far side of the contact.
   virtual void onTriggerEnter(Component& /*other*/) {}
@@ -133,6 +136,11 @@ class Component : public Tracked {
   bool started_ = false;
   bool destroying_ = false;
   bool wantsStart_ = false;
+  bool live_ = false;  // awake, enabled and on an active object: in the world's live lists
+  bool lacksUpdate_ = false;
+  bool lacksFixedUpdate_ = false;
+  // (live list, place in it) for each of the world's live lists this component is in.
+  std::vector<std::pair<uint32_t, uint32_t>> liveSlots_;
 };
 
 class Object : public Tracked {
@@ -202,8 +210,13 @@ class Object : public Tracked {
   bool isTemplate_ = false;
   bool destroyed_ = false;
   bool registered_ = false;
-  bool born_ = false;  // woken at least once (or created outside a Build)
+  bool born_ = false;    // woken at least once (or created outside a Build)
+  bool doomed_ = false;  // in the world's list of objects to free at the end of the frame
+  // Places in the world's lists, so that leaving one costs the same among ten or ten thousand.
   size_t slot_ = 0;
+  size_t nameSlot_ = 0;
+  size_t tagSlot_ = 0;
+  size_t movedSlot_ = SIZE_MAX;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -10,6 +10,31 @@ void copyFields(const Declaration& from, const Declaration& to,
                 const std::unordered_map<const Object*, Object*>& objects,
                 const std::unordered_map<const Component*, Component*>& components);
 
+namespace {
+
+// Name and tag groups: an object knows its place in its group, so leaving one is a swap with
+// the last, however many clones share the name.
+void joinGroup(std::vector<Object*>& group, Object& o, size_t Object::*slot) {
+  o.*slot = group.size();
+  group.push_back(&o);
+}
+
+void leaveGroup(std::unordered_map<std::string, std::vector<Object*>>& groups,
+                const std::string& key, Object& o, size_t Object::*slot) {
+  auto it = groups.find(key);
+  if (it == groups.end()) return;
+  auto& group = it->second;
+  size_t i = o.*slot;
+  if (i >= group.size() || group[i] != &o) return;
+  Object* last = group.back();
+  group[i] = last;
+  last->*slot = i;
+  group.pop_back();
+  if (group.empty()) groups.erase(it);
+}
+
+}  // namespace
+
 World::World() : settings_(std::make_unique<SettingsStore>()), sequences_(*this) {}
 
 World::~World() {
@@ -24,8 +49,8 @@ void World::registerObject(Object& o) {
   o.slot_ = objects_.size();
   o.registered_ = true;
   if (!o.isTemplate_) {
-    byName_[o.name_].push_back(&o);
-    byTag_[o.tag_].push_back(&o);
+    joinGroup(byName_[o.name_], o, &Object::nameSlot_);
+    joinGroup(byTag_[o.tag_], o, &Object::tagSlot_);
   }
 }
 
@@ -174,32 +199,100 @@ std::vector<Object*> World::roots() const {
   return out;
 }
 
-static void eraseFrom(std::vector<Object*>& v, Object* o) {
-  auto it = std::find(v.begin(), v.end(), o);
-  if (it != v.end()) {
-    *it = v.back();
-    v.pop_back();
-  }
-}
-
 void World::objectRenamed(Object& o, const std::string& oldName) {
-  if (!o.registered_ || o.isTemplate_) return;
-  auto it = byName_.find(oldName);
-  if (it != byName_.end()) {
-    eraseFrom(it->second, &o);
-    if (it->second.empty()) byName_.erase(it);
-  }
-  byName_[o.name_].push_back(&o);
+  if (!o.registered_ || o.isTemplate_ || o.doomed_) return;
+  leaveGroup(byName_, oldName, o, &Object::nameSlot_);
+  joinGroup(byName_[o.name_], o, &Object::nameSlot_);
 }
 
 void World::objectRetagged(Object& o, const std::string& oldTag) {
-  if (!o.registered_ || o.isTemplate_) return;
-  auto it = byTag_.find(oldTag);
-  if (it != byTag_.end()) {
-    eraseFrom(it->second, &o);
-    if (it->second.empty()) byTag_.erase(it);
+  if (!o.registered_ || o.isTemplate_ || o.doomed_) return;
+  leaveGroup(byTag_, oldTag, o, &Object::tagSlot_);
+  joinGroup(byTag_[o.tag_], o, &Object::tagSlot_);
+}
+
+unsigned long long World::transformMoved(Object& o) {
+  if (o.movedSlot_ == SIZE_MAX && !o.isTemplate_ && !o.doomed_) {
+    o.movedSlot_ = moved_.size();
+    moved_.push_back(&o);
   }
-  byTag_[o.tag_].push_back(&o);
+  return ++moveStamp_;
+}
+
+std::vector<Object*> World::takeMoved() {
+  std::vector<Object*> out;
+  out.swap(moved_);
+  out.erase(std::remove(out.begin(), out.end(), nullptr), out.end());
+  for (Object* o : out) o->movedSlot_ = SIZE_MAX;
+  return out;
+}
+
+// --- live lists
+
+World::LiveList& World::liveList(std::type_index type, bool (*accepts)(const Component&)) {
+  auto [it, added] = typedLists_.emplace(type, static_cast<uint32_t>(liveLists_.size()));
+  if (!added) return liveLists_[it->second];
+  liveLists_.emplace_back().accepts = accepts;
+  // The components live before anyone asked join in the order they went live.
+  for (Component* c : liveLists_[kLiveAll].items)
+    if (c && accepts(*c)) joinList(it->second, *c);
+  return liveLists_[it->second];
+}
+
+void World::joinList(uint32_t list, Component& c) {
+  LiveList& l = liveLists_[list];
+  c.liveSlots_.emplace_back(list, static_cast<uint32_t>(l.items.size()));
+  l.items.push_back(&c);
+}
+
+void World::leaveList(uint32_t list, Component& c) {
+  for (auto it = c.liveSlots_.begin(); it != c.liveSlots_.end(); ++it)
+    if (it->first == list) {
+      LiveList& l = liveLists_[list];
+      l.items[it->second] = nullptr;
+      ++l.holes;
+      c.liveSlots_.erase(it);
+      return;
+    }
+}
+
+void World::goLive(Component& c) {
+  if (c.live_ || c.destroying_ || !c.enabled_ || !c.object_->activeInHierarchy_) return;
+  c.live_ = true;
+  joinList(kLiveAll, c);
+  if (!c.lacksUpdate_) joinList(kLiveUpdate, c);
+  if (!c.lacksFixedUpdate_) joinList(kLiveFixedUpdate, c);
+  for (uint32_t i = kLiveTyped; i < liveLists_.size(); ++i)
+    if (liveLists_[i].accepts(c)) joinList(i, c);
+}
+
+void World::leaveLive(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  for (auto [list, slot] : c.liveSlots_) {
+    liveLists_[list].items[slot] = nullptr;
+    ++liveLists_[list].holes;
+  }
+  c.liveSlots_.clear();
+}
+
+// Closes the holes, keeping the order; between passes only, never while one is iterating.
+// Unless asked to, a list is left alone until an eighth of it is holes, so the cost stays
+// in proportion to what left.
+void World::compactLists(bool always) {
+  for (uint32_t list = 0; list < liveLists_.size(); ++list) {
+    LiveList& l = liveLists_[list];
+    if (l.holes == 0 || (!always && l.holes * 8 < l.items.size())) continue;
+    size_t kept = 0;
+    for (Component* c : l.items) {
+      if (!c) continue;
+      for (auto& [id, slot] : c->liveSlots_)
+        if (id == list) slot = static_cast<uint32_t>(kept);
+      l.items[kept++] = c;
+    }
+    l.items.resize(kept);
+    l.holes = 0;
+  }
 }
 
 // --- lifecycle
@@ -247,6 +340,7 @@ void World::wakeComponents(Object& o) {
 // onEnable, and the start before its first update when it has not started yet.
 void World::enableNow(Component& c) {
   c.onEnable();
+  goLive(c);
   if (!c.started_ && !c.wantsStart_) {
     c.wantsStart_ = true;
     pendingStarts_.push_back(&c);
@@ -256,7 +350,6 @@ void World::enableNow(Component& c) {
 void World::componentAdded(Component& c) {
   Object& o = c.object();
   if (o.isTemplate_) return;
-  components_.push_back(&c);
   if (!o.born_ || !o.activeInHierarchy_) return;
   c.awoken_ = true;
   c.awake();
@@ -291,6 +384,7 @@ void World::activate(Object& o, bool parentActive) {
     sequences_.stopAllOn(o);
     for (size_t i = 0; i < o.components_.size(); ++i) {
       Component* c = o.components_[i].get();
+      leaveLive(*c);
       if (c->enabled_ && c->awoken_ && !c->destroying_) c->onDisable();
     }
   }
@@ -308,6 +402,7 @@ void World::componentEnabledChanged(Component& c) {
     }
     enableNow(c);
   } else if (c.awoken_) {
+    leaveLive(c);
     c.onDisable();
   }
 }
@@ -328,6 +423,28 @@ void World::runStarts() {
   }
 }
 
+// Calls a hook of every live component that has it; one that turns out not to have it
+// leaves the hook's list.
+template <class Hook>
+void World::runHook(uint32_t list, Hook hook) {
+  compactLists(false);
+  std::vector<Component*>& items = liveLists_[list].items;
+  size_t n = items.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = items[i];
+    if (!c || c->destroying_ || !c->enabled_ || !c->started_ || !c->object_->activeInHierarchy_)
+      continue;
+    if (hook(*c)) continue;
+    for (auto it = c->liveSlots_.begin(); it != c->liveSlots_.end(); ++it)
+      if (it->first == list) {
+        items[it->second] = nullptr;
+        ++liveLists_[list].holes;
+        c->liveSlots_.erase(it);
+        break;
+      }
+  }
+}
+
 void World::runFixedSteps() {
   fixedAccumulator_ += std::min(time_.deltaTime, time_.maximumDeltaTime);
   float frameDelta = time_.deltaTime;
@@ -337,12 +454,10 @@ void World::runFixedSteps() {
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
     runStarts();
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (!c->destroying_ && c->enabled_ && c->started_ && c->object_->activeInHierarchy_)
-        c->fixedUpdate();
-    }
+    runHook(kLiveFixedUpdate, [](Component& c) {
+      c.fixedUpdate();
+      return !c.lacksFixedUpdate_;
+    });
     for (System* s : systems_) s->physicsStep(*this, time_.fixedDeltaTime);
     time_.inFixedStep = false;
   }
@@ -351,12 +466,10 @@ void World::runFixedSteps() {
 
 void World::runUpdates() {
   runStarts();
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c->destroying_ && c->enabled_ && c->started_ && c->object_->activeInHierarchy_)
-      c->update();
-  }
+  runHook(kLiveUpdate, [](Component& c) {
+    c.update();
+    return !c.lacksUpdate_;
+  });
 }
 
 void World::frame(float realDeltaSeconds) {
@@ -388,8 +501,10 @@ void World::deactivateCallbacks(Object& o) {
   if (o.activeInHierarchy_) {
     o.activeInHierarchy_ = false;
     sequences_.stopAllOn(o);
-    for (auto& c : o.components_)
+    for (auto& c : o.components_) {
+      leaveLive(*c);
       if (c->enabled_ && c->awoken_ && !c->destroying_) c->onDisable();
+    }
   }
   for (Object* child : o.children_) deactivateCallbacks(*child);
 }
@@ -401,23 +516,34 @@ void World::destroyNow(Object& o) {
   for (size_t i = 0; i < subtree.size(); ++i)
     for (Object* child : subtree[i]->children_) subtree.push_back(child);
   for (Object* x : subtree) {
-    x->destroyed_ = true;
+    doom(*x);
     sequences_.stopAllOn(*x);
     for (auto& c : x->components_) {
       if (c->destroying_) continue;
       if (c->awoken_) c->onDestroy();
       sequences_.stopAllOf(*c);
       c->destroying_ = true;
+      leaveLive(*c);
     }
   }
 }
 
+void World::doom(Object& o) {
+  o.destroyed_ = true;
+  if (o.doomed_) return;
+  o.doomed_ = true;
+  doomedObjects_.push_back(&o);
+}
+
 void World::destroyComponentNow(Component& c) {
   if (c.destroying_) return;
+  leaveLive(c);
   if (c.enabled_ && c.awoken_ && c.object_->activeInHierarchy_) c.onDisable();
   if (c.awoken_) c.onDestroy();
   sequences_.stopAllOf(c);
   c.destroying_ = true;
+  leaveLive(c);  // an onDisable or onDestroy may have switched it on again
+  doomedComponents_.push_back(&c);
 }
 
 void World::sweepDestroyed() {
@@ -437,33 +563,36 @@ void World::sweepDestroyed() {
   freeMarked();
 }
 
+// Frees what destroyNow and destroyComponentNow marked, and nothing else: the cost follows
+// what went, not what exists.
 void World::freeMarked() {
+  std::vector<Object*> objects;
+  objects.swap(doomedObjects_);
+  std::vector<Component*> components;
+  components.swap(doomedComponents_);
   // Unhook everything marked before anything is freed.
-  auto gone = [](Component* c) { return c->destroying_; };
-  components_.erase(std::remove_if(components_.begin(), components_.end(), gone),
-                    components_.end());
-  pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), gone),
-                       pendingStarts_.end());
+  if (!pendingStarts_.empty()) {
+    auto gone = [](Component* c) { return c->destroying_ || c->object_->destroyed_; };
+    pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), gone),
+                         pendingStarts_.end());
+  }
   std::vector<std::unique_ptr<Component>> graveyard;
+  for (Component* c : components) {
+    Object& o = *c->object_;
+    if (o.destroyed_) continue;  // goes with its object
+    auto& list = o.components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it == list.end()) continue;
+    graveyard.push_back(std::move(*it));
+    list.erase(it);
+  }
   std::vector<std::unique_ptr<Object>> freed;
-  for (size_t i = 0; i < objects_.size();) {
-    Object* o = objects_[i].get();
-    if (!o->destroyed_) {
-      auto& list = o->components_;
-      for (auto it = list.begin(); it != list.end();) {
-        if ((*it)->destroying_) {
-          graveyard.push_back(std::move(*it));
-          it = list.erase(it);
-        } else {
-          ++it;
-        }
-      }
-      ++i;
-      continue;
-    }
+  for (Object* o : objects) {
+    for (auto& c : o->components_) leaveLive(*c);
+    if (o->movedSlot_ != SIZE_MAX) moved_[o->movedSlot_] = nullptr;
     if (!o->isTemplate_) {
-      if (auto it = byName_.find(o->name_); it != byName_.end()) eraseFrom(it->second, o);
-      if (auto it = byTag_.find(o->tag_); it != byTag_.end()) eraseFrom(it->second, o);
+      leaveGroup(byName_, o->name_, *o, &Object::nameSlot_);
+      leaveGroup(byTag_, o->tag_, *o, &Object::tagSlot_);
     } else if (auto t = templates_.find(o->name_); t != templates_.end() && t->second == o) {
       templates_.erase(t);
     }
@@ -471,6 +600,7 @@ void World::freeMarked() {
       auto& siblings = o->parent_->children_;
       siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
     }
+    size_t i = o->slot_;
     freed.push_back(std::move(objects_[i]));
     if (i + 1 < objects_.size()) {
       objects_[i] = std::move(objects_.back());
@@ -478,6 +608,7 @@ void World::freeMarked() {
     }
     objects_.pop_back();
   }
+  compactLists(true);
   // Components go before their objects: their destructors may still look at the owner.
   for (auto& o : freed) o->components_.clear();
 }
@@ -494,7 +625,7 @@ void World::clear() {
   // By index: an onDestroy may create objects, and they go too.
   for (size_t i = 0; i < objects_.size(); ++i)
     if (!objects_[i]->parent_) destroyNow(*objects_[i]);
-  for (const auto& o : objects_) o->destroyed_ = true;
+  for (const auto& o : objects_) doom(*o);
   freeMarked();
   templates_.clear();
   pendingDestroys_.clear();
@@ -511,7 +642,7 @@ void World::switchScene() {
   }
   // Templates belong to the scene that declared them.
   for (const auto& o : objects_)
-    if (o->isTemplate_) o->destroyed_ = true;
+    if (o->isTemplate_) doom(*o);
   freeMarked();
   templates_.clear();
   sceneName_ = name;

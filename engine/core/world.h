@@ -7,6 +7,7 @@
 // scene load → render and audio.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,43 @@ class System {
   virtual void sceneLoaded(World&) {}
 };
 
+// Components of one kind that are live (awake, enabled, on an active object), in the order
+// they went live. A pass visits those live when it began and still live when their turn
+// comes; those that go live during it wait for the next pass.
+template <class T>
+class LiveRange {
+ public:
+  class iterator {
+   public:
+    iterator(const std::vector<Component*>* items, size_t i, size_t end)
+        : items_(items), i_(i), end_(end) {
+      skip();
+    }
+    T* operator*() const { return static_cast<T*>((*items_)[i_]); }
+    iterator& operator++() {
+      ++i_;
+      skip();
+      return *this;
+    }
+    bool operator!=(const iterator&) const { return more(); }
+
+   private:
+    bool more() const { return i_ < end_ && i_ < items_->size(); }
+    void skip() {
+      while (more() && !(*items_)[i_]) ++i_;
+    }
+    const std::vector<Component*>* items_;
+    size_t i_, end_;
+  };
+  explicit LiveRange(const std::vector<Component*>& items) : items_(&items) {}
+  iterator begin() const { return iterator(items_, 0, items_->size()); }
+  iterator end() const { return iterator(items_, items_->size(), items_->size()); }
+  bool empty() const { return !(begin() != end()); }
+
+ private:
+  const std::vector<Component*>* items_;
+};
+
 class World {
  public:
   World();
@@ -87,6 +125,18 @@ class World {
   std::vector<Object*> allObjects() const;
   std::vector<Object*> roots() const;
   size_t objectCount() const { return objects_.size(); }
+
+  // Every live component of type T (awake, enabled, on an active object). The first call for a
+  // type builds its list; from then on the world keeps it as components come and go, so a
+  // system that asks each frame pays for what is there, not for the whole scene.
+  template <class T>
+  LiveRange<T> live() {
+    return LiveRange<T>(liveList(std::type_index(typeid(T)), &accepts<T>).items);
+  }
+
+  // Objects whose transform was set since the last call (each once, in the order they first
+  // moved); their children moved with them. Used by physics to follow what was moved.
+  std::vector<Object*> takeMoved();
 
   // While a Build lives, new objects and components get no callbacks; when it ends they are
   // woken together, so a scene's references are all in place before any awake runs.
@@ -159,6 +209,8 @@ class World {
   void componentAdded(Component& c);
   void activationChanged(Object& o);
   void componentEnabledChanged(Component& c);
+  // A fresh stamp for a moved transform; notes the object for takeMoved.
+  unsigned long long transformMoved(Object& o);
 
  private:
   void registerObject(Object& o);
@@ -177,6 +229,28 @@ class World {
   void enableNow(Component& c);
   void activate(Object& o, bool parentActive);
   void deactivateCallbacks(Object& o);
+  // Live lists: the components of one kind (all, those with an update, those with a fixed
+  // update, one per type asked for) in the order they went live, with holes where one left.
+  struct LiveList {
+    std::vector<Component*> items;
+    size_t holes = 0;
+    bool (*accepts)(const Component&) = nullptr;
+  };
+  enum : uint32_t { kLiveAll, kLiveUpdate, kLiveFixedUpdate, kLiveTyped };
+  template <class T>
+  static bool accepts(const Component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
+  }
+  LiveList& liveList(std::type_index type, bool (*accepts)(const Component&));
+  void goLive(Component& c);
+  void leaveLive(Component& c);
+  void joinList(uint32_t list, Component& c);
+  void leaveList(uint32_t list, Component& c);
+  void compactLists(bool always);
+  void doom(Object& o);
+  void dropHook(uint32_t list, Component& c);
+  template <class Hook>
+  void runHook(uint32_t list, Hook hook);
   Object* cloneTree(const Object& original, Object* parent,
                     std::unordered_map<const Object*, Object*>& objects,
                     std::unordered_map<const Component*, Component*>& components);
@@ -186,8 +260,14 @@ class World {
   std::unordered_map<std::string, std::vector<Object*>> byName_;
   std::unordered_map<std::string, std::vector<Object*>> byTag_;
   std::unordered_map<std::string, Object*> templates_;
-  std::vector<Component*> components_;
+  std::deque<LiveList> liveLists_ = std::deque<LiveList>(kLiveTyped);  // stable places
+  std::unordered_map<std::type_index, uint32_t> typedLists_;
   std::vector<Component*> pendingStarts_;
+  // Marked for freeing at the end of the frame: objects, and components of live objects.
+  std::vector<Object*> doomedObjects_;
+  std::vector<Component*> doomedComponents_;
+  std::vector<Object*> moved_;
+  unsigned long long moveStamp_ = 0;
   struct PendingDestroy {
     Ref<Object> object;
     Ref<Component> component;

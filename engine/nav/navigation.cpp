@@ -194,13 +194,7 @@ int Navigation::polygonCount() const {
 bool Navigation::build(World& world) {
   log_ = &world.log();
   NavGeometry geometry;
-  for (Object* o : world.allObjects()) {
-    if (!o->activeInHierarchy()) continue;
-    for (const auto& c : o->components()) {
-      auto* source = dynamic_cast<NavMeshSource*>(c.get());
-      if (source && source->enabled()) source->appendTo(geometry);
-    }
-  }
+  for (NavMeshSource* source : world.live<NavMeshSource>()) source->appendTo(geometry);
   for (auto& feed : feeds_) feed(world, geometry);
   bool ok = build(geometry);
   if (!ok && !geometry.empty())
