@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -92,13 +93,12 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btOverlapFilterCallback> filter;
 
   std::unordered_map<const Object*, std::unique_ptr<Entry>> entries;
-  // Flat lists for the per-step loops, remade when an entry is built or dropped: every entry,
-  // and those whose body moves under its own mass.
-  std::vector<Entry*> all;
+  // Those whose body moves under its own mass, in creation order; kept as entries are built
+  // and dropped, so a change costs the entries that changed.
   std::vector<Entry*> dynamic;
-  bool listsStale = true;
   unsigned long long nextSerial = 0;
-  std::vector<Ref<Object>> dirtyObjects;
+  // Waiting for a rebuild; an entry is listed once while its `dirty` is set.
+  std::vector<Entry*> dirtyEntries;
   bool scanned = false;
 
   struct Joint {
@@ -119,6 +119,15 @@ struct PhysicsWorld::Impl {
     const Component* keyB = nullptr;
   };
   std::vector<Ignore> ignores;
+  // The same pairs by address, lower first, for the checks the broadphase and the sweeps make
+  // for every candidate pair; remade whenever `ignores` changes.
+  struct KeyHash {
+    size_t operator()(const std::pair<const Component*, const Component*>& k) const {
+      return std::hash<const void*>()(k.first) * 31 ^ std::hash<const void*>()(k.second);
+    }
+  };
+  std::unordered_set<std::pair<const Component*, const Component*>, KeyHash> ignoredKeys;
+  void rememberIgnores();
 
   // Colliders overlapping a trigger, keyed by the pair's addresses in address order.
   struct Pair {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -43,30 +44,34 @@ int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
   return info ? info->m_triangleIndex : -1;
 }
 
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-  ClosestRay(const btVector3& from, const btVector3& to, unsigned mask)
-      : ClosestRayResultCallback(from, to), mask(mask) {
-    m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-  }
+// Every cast's one filter: the layer mask, no triggers, only our own parts.
+template <class Callback>
+struct Masked : Callback {
+  template <class... Args>
+  explicit Masked(unsigned mask, Args&&... args)
+      : Callback(std::forward<Args>(args)...), mask(mask) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return castMayHit(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
+  }
+  unsigned mask;
+};
+
+struct ClosestRay : Masked<btCollisionWorld::ClosestRayResultCallback> {
+  ClosestRay(const btVector3& from, const btVector3& to, unsigned mask) : Masked(mask, from, to) {
+    m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     if (r.m_hitFraction < kStartedInside) return m_closestHitFraction;
     child = childIndex(r.m_localShapeInfo);
     return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
   }
-  unsigned mask;
   int child = -1;
 };
 
-struct AllRay : btCollisionWorld::RayResultCallback {
+struct AllRay : Masked<btCollisionWorld::RayResultCallback> {
   AllRay(const btVector3& from, const btVector3& to, unsigned mask)
-      : from(from), to(to), mask(mask) {
+      : Masked(mask), from(from), to(to) {
     m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-  }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return castMayHit(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     if (r.m_hitFraction < kStartedInside) return m_closestHitFraction;
@@ -84,22 +89,17 @@ struct AllRay : btCollisionWorld::RayResultCallback {
     btVector3 normal;
   };
   btVector3 from, to;
-  unsigned mask;
   std::vector<Raw> hits;
 };
 
-struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
+struct ClosestSweep : Masked<btCollisionWorld::ClosestConvexResultCallback> {
   ClosestSweep(const btVector3& from, const btVector3& to, unsigned mask)
-      : ClosestConvexResultCallback(from, to), mask(mask) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return castMayHit(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
-  }
+      : Masked(mask, from, to) {}
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
     if (r.m_hitFraction < kStartedInside) return m_closestHitFraction;
     child = childIndex(r.m_localShapeInfo);
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
   }
-  unsigned mask;
   int child = -1;
 };
 

@@ -155,6 +155,7 @@ void PhysicsWorld::colliderDestroyed(Component& collider) {
                                              !ig.a || !ig.b;
                                     }),
                      impl.ignores.end());
+  impl.rememberIgnores();
   for (const Pair& p : now) deliver(p, Phase::Exit);
 }
 
@@ -172,6 +173,7 @@ void PhysicsWorld::ignoreCollision(Component& a, Component& b, bool ignore) {
     impl.ignores.push_back({Ref<Component>(&a), Ref<Component>(&b), &a, &b});
   else
     impl.ignores.erase(it);
+  impl.rememberIgnores();
 
   flush();
   Part* pa = impl.partCarrying(a);

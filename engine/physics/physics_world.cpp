@@ -46,13 +46,25 @@ bool carries(const Part& p, const Component* c) {
 
 }  // namespace
 
-bool ignoredPair(const PhysicsWorld::Impl& impl, const Part& a, const Part& b) {
-  for (const auto& ig : impl.ignores) {
+void PhysicsWorld::Impl::rememberIgnores() {
+  ignoredKeys.clear();
+  for (const auto& ig : ignores) {
     const Component* x = ig.a.get();
     const Component* y = ig.b.get();
-    if (!x || !y) continue;
-    if ((carries(a, x) && carries(b, y)) || (carries(a, y) && carries(b, x))) return true;
+    if (x && y) ignoredKeys.emplace(std::min(x, y, std::less<>()), std::max(x, y, std::less<>()));
   }
+}
+
+bool ignoredPair(const PhysicsWorld::Impl& impl, const Part& a, const Part& b) {
+  if (impl.ignoredKeys.empty()) return false;
+  for (const auto& ra : a.colliders)
+    for (const auto& rb : b.colliders) {
+      const Component* x = ra.get();
+      const Component* y = rb.get();
+      if (!x || !y) continue;
+      if (impl.ignoredKeys.count({std::min(x, y, std::less<>()), std::max(x, y, std::less<>())}))
+        return true;
+    }
   return false;
 }
 
@@ -338,11 +350,10 @@ void PhysicsWorld::objectChanged(Object& object) {
     slot->serial = impl_->nextSerial++;
   }
   // A new object may sit where a destroyed one was; its entry is rebuilt whatever it held.
-  bool reused = slot->object.get() != &object;
   slot->object.reset(&object);
-  if (!slot->dirty || reused) {
+  if (!slot->dirty) {
     slot->dirty = true;
-    impl_->dirtyObjects.emplace_back(&object);
+    impl_->dirtyEntries.push_back(slot.get());
   }
 }
 
@@ -456,11 +467,11 @@ void detachJoints(PhysicsWorld::Impl& impl) {
 }
 
 // Before a rebuild: the joints on bodies about to be replaced let go of them.
-void detachJointsOfDirtyBodies(PhysicsWorld::Impl& impl) {
+void detachJointsOfBodies(PhysicsWorld::Impl& impl, const std::vector<Entry*>& rebuilt) {
   if (impl.joints.empty()) return;
   std::vector<const btRigidBody*> going;
-  for (auto& [key, e] : impl.entries)
-    if (e->dirty && e->body) going.push_back(e->body->body());
+  for (Entry* e : rebuilt)
+    if (e->body) going.push_back(e->body->body());
   auto isGoing = [&](const btRigidBody* b) {
     return b && std::find(going.begin(), going.end(), b) != going.end();
   };
@@ -527,6 +538,45 @@ void rebuildJoints(PhysicsWorld::Impl& impl, World& world) {
 
 }  // namespace
 
+namespace {
+
+bool bySerial(const Entry* x, const Entry* y) {
+  return x->serial < y->serial;
+}
+
+// Keeps the list of bodies that move under their own mass in step with one entry.
+void sortIntoDynamic(PhysicsWorld::Impl& impl, Entry& e, bool dynamic) {
+  auto& list = impl.dynamic;
+  auto it = std::lower_bound(list.begin(), list.end(), &e, bySerial);
+  bool listed = it != list.end() && *it == &e;
+  if (dynamic && !listed) list.insert(it, &e);
+  if (!dynamic && listed) list.erase(it);
+}
+
+// Rebuilds the entries marked dirty, and only those.
+void rebuildDirty(PhysicsWorld::Impl& impl, Log& log) {
+  std::vector<Entry*> rebuilt;
+  rebuilt.swap(impl.dirtyEntries);
+  for (Entry* e : rebuilt) e->dirty = false;
+  detachJointsOfBodies(impl, rebuilt);
+  std::vector<Entry*> going;
+  for (Entry* e : rebuilt) {
+    build(impl, *e, log);
+    bool gone = !e->object || e->parts.empty();
+    sortIntoDynamic(impl, *e, !gone && e->body && !e->body->body()->isKinematicObject());
+    if (gone) going.push_back(e);
+  }
+  // Objects that went away (destroyed, or with nothing physical left), in creation order so
+  // that Bullet's own lists end up the same in every run.
+  std::sort(going.begin(), going.end(), bySerial);
+  for (Entry* e : going) {
+    tearDown(impl, *e);
+    impl.entries.erase(e->key);
+  }
+}
+
+}  // namespace
+
 void PhysicsWorld::flush() {
   Impl& impl = *impl_;
   if (!impl.scanned) {
@@ -542,46 +592,8 @@ void PhysicsWorld::flush() {
       if (physical) objectChanged(*o);
     }
   }
-  if (!impl.dirtyObjects.empty()) {
-    detachJointsOfDirtyBodies(impl);
-    std::vector<Ref<Object>> dirty;
-    dirty.swap(impl.dirtyObjects);
-    for (auto& ref : dirty) {
-      Object* o = ref.get();
-      if (!o) continue;
-      Entry* e = impl.entryFor(*o);
-      if (!e || !e->dirty) continue;
-      e->dirty = false;
-      build(impl, *e, world_.log());
-    }
-    impl.listsStale = true;
-    // Objects that went away (destroyed, or with nothing physical left), in creation order
-    // so that Bullet's own lists end up the same in every run.
-    std::vector<Entry*> going;
-    for (auto& [key, e] : impl.entries)
-      if (!e->object || (e->parts.empty() && !e->dirty)) going.push_back(e.get());
-    std::sort(going.begin(), going.end(),
-              [](const Entry* x, const Entry* y) { return x->serial < y->serial; });
-    for (Entry* e : going) {
-      tearDown(impl, *e);
-      impl.entries.erase(e->key);
-    }
-  }
+  if (!impl.dirtyEntries.empty()) rebuildDirty(impl, world_.log());
   if (impl.jointsDirty) rebuildJoints(impl, world_);
-  if (impl.listsStale) {
-    impl.listsStale = false;
-    impl.all.clear();
-    impl.dynamic.clear();
-    for (auto& [key, entry] : impl.entries) {
-      if (entry->parts.empty()) continue;
-      impl.all.push_back(entry.get());
-      if (entry->body && !entry->body->body()->isKinematicObject())
-        impl.dynamic.push_back(entry.get());
-    }
-    auto bySerial = [](const Entry* x, const Entry* y) { return x->serial < y->serial; };
-    std::sort(impl.all.begin(), impl.all.end(), bySerial);
-    std::sort(impl.dynamic.begin(), impl.dynamic.end(), bySerial);
-  }
 }
 
 void PhysicsWorld::sceneLoaded(World&) {
@@ -615,32 +627,45 @@ void moveStatic(PhysicsWorld::Impl& impl, Part& part, const btTransform& pose) {
   impl.broadphase.aabbTest(lo, hi, wake);
 }
 
-// Runs right after a flush: every listed entry is clean, so its object is alive (a destroyed
-// object's components mark it dirty before it goes).
-void followTransforms(PhysicsWorld::Impl& impl) {
-  for (Entry* entry : impl.all) {
-    Entry& e = *entry;
-    const Object* o = e.key;
-    unsigned long long v = o->transform().version();
-    if (v == e.version) continue;
-    e.version = v;
-    btTransform pose = poseOf(*o);
-    for (auto& part : e.parts) {
-      if (part->kind == PartKind::Body && !part->body()->isKinematicObject()) {
-        part->object->setWorldTransform(pose);
-        part->object->setInterpolationWorldTransform(pose);
-        part->object->activate(true);
-        impl.world.updateSingleAabb(part->object.get());
-        continue;
-      }
-      if (part->kind == PartKind::Body) {
-        part->object->setWorldTransform(pose);  // Bullet derives the kinematic velocity
-        continue;
-      }
-      if (part->kind == PartKind::Static)
-        moveStatic(impl, *part, pose);
-      else
-        placePart(*part, pose);
+// Brings one clean entry's parts to where its object now stands.
+void follow(PhysicsWorld::Impl& impl, Entry& e) {
+  const Object* o = e.key;
+  unsigned long long v = o->transform().version();
+  if (v == e.version) return;  // what moved it was us: a body written back, a capsule moved
+  e.version = v;
+  btTransform pose = poseOf(*o);
+  for (auto& part : e.parts) {
+    if (part->kind == PartKind::Body && !part->body()->isKinematicObject()) {
+      part->object->setWorldTransform(pose);
+      part->object->setInterpolationWorldTransform(pose);
+      part->object->activate(true);
+      impl.world.updateSingleAabb(part->object.get());
+      continue;
+    }
+    if (part->kind == PartKind::Body) {
+      part->object->setWorldTransform(pose);  // Bullet derives the kinematic velocity
+      continue;
+    }
+    if (part->kind == PartKind::Static)
+      moveStatic(impl, *part, pose);
+    else
+      placePart(*part, pose);
+  }
+}
+
+// Runs right after a flush, so every entry is clean and its object alive. Only what was moved
+// since the last step is visited, with everything below it.
+void followTransforms(PhysicsWorld::Impl& impl, World& world) {
+  std::vector<Object*> moved = world.takeMoved();
+  if (impl.entries.empty()) return;
+  std::vector<const Object*> below;
+  for (const Object* m : moved) {
+    below.push_back(m);
+    while (!below.empty()) {
+      const Object* o = below.back();
+      below.pop_back();
+      below.insert(below.end(), o->children().begin(), o->children().end());
+      if (Entry* e = impl.entryFor(*o); e && !e->parts.empty()) follow(impl, *e);
     }
   }
 }
@@ -664,7 +689,7 @@ void writeBackBodies(PhysicsWorld::Impl& impl) {
 
 void PhysicsWorld::physicsStep(World&, float dt) {
   flush();
-  followTransforms(*impl_);
+  followTransforms(*impl_, world_);
   impl_->world.stepSimulation(dt, 0, dt);
   writeBackBodies(*impl_);
   deliverTriggers();
@@ -672,8 +697,11 @@ void PhysicsWorld::physicsStep(World&, float dt) {
 
 std::vector<PhysicsWorld::DebugVolume> PhysicsWorld::debugVolumes() {
   flush();
+  std::vector<Entry*> all;
+  for (const auto& [key, e] : impl_->entries) all.push_back(e.get());
+  std::sort(all.begin(), all.end(), bySerial);
   std::vector<DebugVolume> out;
-  for (Entry* e : impl_->all)
+  for (Entry* e : all)
     for (const auto& part : e->parts) {
       btVector3 lo, hi;
       part->object->getCollisionShape()->getAabb(part->object->getWorldTransform(), lo, hi);
