@@ -10,6 +10,21 @@ scripts/bootstrap.sh
 echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
+
+# The README's start command itself, headless: it must build, start and reach the menu, so the
+# command the README gives can never drift from what is tested.
+echo "== the start command, headless"
+if ! started=$(scripts/play.sh --headless --seconds 11 2>&1); then
+  echo "$started"
+  echo "test: scripts/play.sh --headless --seconds 11 failed" >&2
+  exit 1
+fi
+echo "$started"
+if ! grep -Eq '^ *[0-9.]+ s  scene "Menu"$' <<<"$started"; then
+  echo "test: scripts/play.sh --headless --seconds 11 never reached the menu" >&2
+  exit 1
+fi
+
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== build and test under ASan + UBSan"
