@@ -12,12 +12,11 @@
 
 #include "app/game_setup.h"
 #include "app/windowed.h"
-#include "engine/anim/clip_library.h"
-#include "engine/anim/validate.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/input.h"
 #include "tools/recorder.h"
 #include "tools/script.h"
+#include "tools/validate.h"
 
 namespace {
 
@@ -141,25 +140,11 @@ morva::GameOptions gameOptions(const Args& a, bool realAudio) {
 
 int runValidate(const Args& a) {
   morva::Game game(gameOptions(a, false));
-  const morva::AnimationClipLibrary* clips = game.animationClips.get();
-  auto unknownClips = [clips](morva::World& w, const std::string& file) {
-    std::vector<morva::SceneDiagnostic> out;
-    const std::string prefix = std::string(morva::kValidationHolder) + "/";
-    for (const auto& u : morva::findUnknownClips(w, *clips)) {
-      std::string path =
-          u.objectPath.rfind(prefix, 0) == 0 ? u.objectPath.substr(prefix.size()) : u.objectPath;
-      out.push_back({file, path + " [" + u.component + "]",
-                     "names clip \"" + u.clip + "\", which no clip file has"});
-    }
-    return out;
-  };
-  auto diagnostics = morva::validateSceneFiles(
-      {a.files.begin(), a.files.end()},
-      [](morva::World& w) { morva::registerAllComponents(w.registry()); }, &game.assets,
-      unknownClips);
-  for (const auto& d : diagnostics) std::fprintf(stderr, "%s\n", d.text().c_str());
-  if (diagnostics.empty()) std::printf("%zu scene file(s) are sound\n", a.files.size());
-  return diagnostics.empty() ? 0 : 1;
+  morva::SceneCheckInputs inputs;
+  inputs.registerComponents = morva::registerAllComponents;
+  inputs.assets = &game.assets;
+  inputs.clips = game.animationClips.get();
+  return morva::runSceneValidator({a.files.begin(), a.files.end()}, inputs, std::cout, std::cerr);
 }
 
 // Prints scene changes as they happen, with the scaled time of each.
