@@ -1,93 +1,41 @@
 #include "tools/script.h"
 
-#include <cmath>
+#include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
-#include <stdexcept>
+#include <string_view>
 
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout.h"
+#include "tools/field_text.h"
 
 namespace morva {
 namespace {
 
-// Verb and word count (0: checked by the verb itself).
-const std::vector<std::pair<std::string, size_t>> kArity = {
-    {"wait", 2},    {"frames", 2}, {"frame", 2},  {"tap", 2},   {"hold", 4},     {"release", 2},
-    {"drag", 5},    {"touch", 5},  {"key", 3},    {"mouse", 4}, {"teleport", 5}, {"load", 2},
-    {"gamepad", 4}, {"screen", 3}, {"expect", 0}, {"print", 0}};
+using Words = std::vector<std::string>;
 
 // Script fingers keep clear of real and virtual ones.
 constexpr int kScriptFinger = 5000;
 
-// An active object by path: the first name is found in the scene, the rest below it.
-Object* findByPath(World& world, const std::string& path) {
-  auto slash = path.find('/');
-  Object* o = world.find(path.substr(0, slash));
-  if (o && slash != std::string::npos) o = o->findChild(path.substr(slash + 1));
-  return o;
-}
+// A wait gives up when scaled time has stood still, in one stretch, for as long as the wait
+// still had to run, and never sooner than this many real seconds: a game that pauses itself
+// for a moment and goes on does not fail the wait, a paused game does.
+constexpr double kLeastStandstillSeconds = 1.0;
+// However slowly time moves, a wait runs no more frames than this.
+constexpr long kWaitFrameBound = 1000000;
 
-std::optional<Rect> screenRect(World& world, const Object& o) {
-  Input* input = world.service<Input>();
-  return input ? screenRectOf(o, input->screenSize()) : std::nullopt;
-}
-
-float number(const std::string& word) {
-  size_t used = 0;
-  float v = std::stof(word, &used);
-  if (used != word.size()) throw std::invalid_argument(word);
-  return v;
-}
-
-struct Describe {
-  std::string operator()(bool* b) const { return *b ? "true" : "false"; }
-  std::string operator()(int* i) const { return std::to_string(*i); }
-  std::string operator()(float* f) const {
-    std::ostringstream s;
-    s << *f;
-    return s.str();
-  }
-  std::string operator()(std::string* s) const { return *s; }
-  std::string operator()(Color* c) const {
-    std::ostringstream s;
-    s << "(" << c->r << ", " << c->g << ", " << c->b << ", " << c->a << ")";
-    return s.str();
-  }
-  std::string operator()(Vec2* v) const {
-    std::ostringstream s;
-    s << "(" << v->x << ", " << v->y << ")";
-    return s.str();
-  }
-  std::string operator()(Vec3* v) const {
-    std::ostringstream s;
-    s << "(" << v->x << ", " << v->y << ", " << v->z << ")";
-    return s.str();
-  }
-  std::string operator()(Ref<Object>* r) const { return r->get() ? r->get()->path() : "(none)"; }
-  std::string operator()(const ComponentRefSlot& c) const {
-    Component* x = c.get();
-    return x ? x->object().path() : "(none)";
-  }
-  std::string operator()(const AssetSlot& a) const { return a.id->name; }
-  std::string operator()(const AssetListSlot&) const { return "(list)"; }
-  template <class T>
-  std::string operator()(T*) const {
-    return "(list)";
-  }
-};
-
-std::string describe(const Field::Pointer& p) {
-  return std::visit(Describe{}, p);
+std::string inQuotes(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
 }
 
 // Words split at spaces; "double quotes" keep a name with spaces ("Main Camera") together.
-bool splitWords(const std::string& line, std::vector<std::string>& out) {
+bool splitWords(const std::string& line, Words& out) {
   std::string word;
   bool quoted = false, any = false;
   for (char c : line) {
@@ -107,87 +55,113 @@ bool splitWords(const std::string& line, std::vector<std::string>& out) {
   return !quoted;
 }
 
-}  // namespace
-
-bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
-  std::istringstream in(text);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    ScriptLine parsed{number, {}};
-    if (!splitWords(line, parsed.words)) {
-      error = "line " + std::to_string(number) + ": a quote is not closed";
-      return false;
-    }
-    if (parsed.words.empty()) continue;
-    bool known = false;
-    for (const auto& [verb, arity] : kArity)
-      if (verb == parsed.words[0]) {
-        known = true;
-        if (arity && parsed.words.size() != arity) {
-          error = "line " + std::to_string(number) + ": \"" + verb + "\" takes " +
-                  std::to_string(arity - 1) + " argument(s)";
-          return false;
-        }
-      }
-    if (!known) {
-      error = "line " + std::to_string(number) + ": unknown command \"" + parsed.words[0] + "\"";
-      return false;
-    }
-    out.push_back(std::move(parsed));
-  }
-  return true;
+Words usageWords(std::string_view usage) {
+  Words out;
+  splitWords(std::string(usage), out);
+  return out;
 }
 
-bool readField(World& world, const std::string& spec, std::string& value, std::string& error) {
-  // OBJECT/Type.field, where OBJECT may itself hold slashes (a path below an active object).
-  auto dot = spec.rfind('.');
-  auto slash = spec.rfind('/', dot);
-  if (dot == std::string::npos || slash == std::string::npos) {
-    error = "expected OBJECT/Type.field, got \"" + spec + "\"";
-    return false;
-  }
-  std::string objectPath = spec.substr(0, slash);
-  std::string type = spec.substr(slash + 1, dot - slash - 1);
-  std::string field = spec.substr(dot + 1);
-  Object* o = findByPath(world, objectPath);
-  if (!o) {
-    error = "no active object \"" + objectPath + "\"";
-    return false;
-  }
-  Component* c = o->findComponent(type);
-  if (!c) {
-    error = objectPath + " has no " + type;
-    return false;
-  }
-  Declaration d;
-  c->declare(d);
-  const Field* f = d.find(field);
-  if (!f) {
-    error = type + " has no field \"" + field + "\"";
-    return false;
-  }
-  value = describe(f->ptr);
-  return true;
+// A usage word in capitals ("OBJECT", "X") takes anything; any other is the choices the word
+// must be one of ("down|up", "==", "motion").
+bool isFreeWord(const std::string& usageWord) {
+  return !usageWord.empty() && usageWord[0] >= 'A' && usageWord[0] <= 'Z';
 }
 
-namespace {
+bool isOneOf(const std::string& word, const std::string& choices) {
+  std::istringstream in(choices);
+  for (std::string choice; std::getline(in, choice, '|');)
+    if (word == choice) return true;
+  return false;
+}
 
-// Runs one script line; answers an error message, or nothing.
+// Checks `args` against `usage` ("down|up NAME"); `what` names the command in the message.
+void checkShape(const Words& args, size_t from, std::string_view usage, const std::string& what) {
+  Words want = usageWords(usage);
+  size_t given = args.size() - from;
+  if (given != want.size())
+    throw ScriptError(inQuotes(what) + " takes " + std::to_string(want.size()) +
+                      " argument(s): " + what + (usage.empty() ? "" : " ") + std::string(usage));
+  for (size_t i = 0; i < want.size(); ++i)
+    if (!isFreeWord(want[i]) && !isOneOf(args[from + i], want[i]))
+      throw ScriptError(inQuotes(what) + " wants " + want[i] + ", got " + inQuotes(args[from + i]));
+}
+
+class Runner;
+
+// What `expect` and `print` can look at. The value read is compared as text with the last
+// word of the expectation, unless the subject compares by itself.
+struct Subject {
+  std::string_view name;
+  std::string_view printUsage;   // words after the subject for `print`
+  std::string_view expectUsage;  // ... for `expect`
+  std::string (Runner::*read)(const Words& args);
+  void (Runner::*compare)(const Words& args) = nullptr;
+};
+
+// One command of the language: its name, the words after it, what runs it. `shape`, when
+// given, checks the words instead of the usage (commands whose words depend on the first).
+struct Verb {
+  std::string_view name;
+  std::string_view usage;
+  void (Runner::*run)(const Words& words);
+  void (*shape)(const Words& words) = nullptr;
+};
+
 class Runner {
  public:
   Runner(World& world, const std::function<void()>& step, std::ostream& out)
       : world_(world), step_(step), out_(out) {}
 
-  std::optional<std::string> run(const std::vector<std::string>& w);
+  void run(const Words& words);
+
+  // --- time and scenes
+  void wait(const Words& w);
+  void frames(const Words& w) { runFrames(parseWholeNumber(w[1])); }
+  // One frame of a given length: recorded sessions replay with their own frame times.
+  void frame(const Words& w) { world_.frame(parseNumber(w[1])); }
+  void load(const Words& w);
+
+  // --- fingers on controls
+  void tap(const Words& w);
+  void hold(const Words& w);
+  void release(const Words& w);
+  void drag(const Words& w);
+
+  // --- devices
+  void touch(const Words& w);
+  void key(const Words& w);
+  void mouse(const Words& w);
+  void gamepad(const Words& w);
+  void screen(const Words& w) { input().setScreenSize({parseNumber(w[1]), parseNumber(w[2])}); }
+
+  // --- the scene's objects
+  void teleport(const Words& w);
+  void set(const Words& w);
+  void call(const Words& w);
+
+  // --- checks
+  void expect(const Words& w);
+  void print(const Words& w);
+  std::string readScene(const Words&) { return world_.sceneName(); }
+  std::string readSetting(const Words& a) { return std::to_string(world_.settings().getInt(a[0])); }
+  std::string readActive(const Words& a) { return findByPath(world_, a[0]) ? "true" : "false"; }
+  std::string readTag(const Words& a) { return object(a[0]).tag(); }
+  std::string readPosition(const Words& a);
+  std::string readPlayed(const Words& a);
+  std::string readField(const Words& a);
+  void comparePosition(const Words& a);
 
  private:
-  std::optional<std::string> control(const std::vector<std::string>& w);
-  std::optional<std::string> check(const std::vector<std::string>& w, bool expect);
-  Input* input() { return world_.service<Input>(); }
-  void frames(int n) {
+  struct OnScreen {
+    Object& object;
+    Rect rect;
+    Input& input;
+  };
+
+  Input& input();
+  Object& object(const std::string& path);
+  OnScreen onScreen(const std::string& path);
+  void runFrames(int n) {
     for (int i = 0; i < n && !world_.quitRequested(); ++i) step_();
   }
 
@@ -198,223 +172,327 @@ class Runner {
   int nextFinger_ = kScriptFinger;
 };
 
-std::optional<std::string> Runner::run(const std::vector<std::string>& w) {
-  if (w[0] == "wait") {
-    double until = world_.time().time + number(w[1]);
-    // Time stands still at scale 0; bound the wait by frames so a script cannot hang.
-    for (int guard = 0; world_.time().time < until - 1e-6 && guard < 1000000; ++guard) {
-      if (world_.quitRequested()) break;
-      step_();
-    }
-    return std::nullopt;
+const std::array<Subject, 7> kSubjects = {{
+    {"scene", "", "NAME", &Runner::readScene},
+    {"setting", "KEY", "KEY == N", &Runner::readSetting},
+    {"active", "OBJECT", "OBJECT true|false", &Runner::readActive},
+    {"tag", "OBJECT", "OBJECT TAG", &Runner::readTag},
+    {"position", "OBJECT", "OBJECT X Y Z TOLERANCE", &Runner::readPosition,
+     &Runner::comparePosition},
+    {"played", "CLIP", "CLIP", &Runner::readPlayed},
+    {"field", "OBJECT/Type.field", "OBJECT/Type.field == VALUE", &Runner::readField},
+}};
+
+const Subject& subjectOf(const Words& w) {
+  if (w.size() < 2) {
+    std::string names;
+    for (const Subject& s : kSubjects) names += (names.empty() ? "" : ", ") + std::string(s.name);
+    throw ScriptError(inQuotes(w[0]) + " needs one of: " + names);
   }
-  if (w[0] == "frames") {
-    frames(std::stoi(w[1]));
-    return std::nullopt;
-  }
-  if (w[0] == "frame") {
-    // One frame of a given length: recorded sessions replay with their own frame times.
-    world_.frame(number(w[1]));
-    return std::nullopt;
-  }
-  if (w[0] == "load") {
-    // As a scene asks for it: the load takes effect at the end of the next frame.
-    world_.loadScene(w[1]);
-    frames(1);
-    if (world_.sceneName() != w[1]) return "scene \"" + w[1] + "\" did not load";
-    return std::nullopt;
-  }
-  if (w[0] == "print" || w[0] == "expect") return check(w, w[0] == "expect");
-  return control(w);
+  for (const Subject& s : kSubjects)
+    if (s.name == w[1]) return s;
+  throw ScriptError("cannot " + w[0] + " " + inQuotes(w[1]));
 }
 
-std::optional<std::string> Runner::control(const std::vector<std::string>& w) {
-  const std::string& verb = w[0];
-  if (verb == "touch" || verb == "key" || verb == "mouse" || verb == "gamepad" ||
-      verb == "screen") {
-    Input* in = input();
-    if (!in) return "no input in this run";
-    if (verb == "screen") {
-      in->setScreenSize({number(w[1]), number(w[2])});
-      return std::nullopt;
+// The subject is looked up first: it checks that there is a second word to name it by.
+void checkExpectShape(const Words& w) {
+  const Subject& subject = subjectOf(w);
+  checkShape(w, 2, subject.expectUsage, "expect " + w[1]);
+}
+
+void checkPrintShape(const Words& w) {
+  const Subject& subject = subjectOf(w);
+  checkShape(w, 2, subject.printUsage, "print " + w[1]);
+}
+
+const std::array<Verb, 18> kVerbs = {{
+    {"wait", "SECONDS", &Runner::wait},
+    {"frames", "N", &Runner::frames},
+    {"frame", "DT", &Runner::frame},
+    {"load", "SCENE", &Runner::load},
+    {"tap", "OBJECT", &Runner::tap},
+    {"hold", "OBJECT X Y", &Runner::hold},
+    {"release", "OBJECT", &Runner::release},
+    {"drag", "OBJECT DX DY FRAMES", &Runner::drag},
+    {"touch", "down|move|up|cancel ID X Y", &Runner::touch},
+    {"key", "down|up NAME", &Runner::key},
+    {"mouse", "motion DX DY", &Runner::mouse},
+    {"gamepad", "axis|down|up NAME VALUE", &Runner::gamepad},
+    {"screen", "W H", &Runner::screen},
+    {"teleport", "OBJECT X Y Z", &Runner::teleport},
+    {"set", "OBJECT/Type.field VALUE", &Runner::set},
+    {"call", "OBJECT/Type.operation", &Runner::call},
+    {"expect", "", &Runner::expect, &checkExpectShape},
+    {"print", "", &Runner::print, &checkPrintShape},
+}};
+
+const Verb& verbOf(const Words& w) {
+  for (const Verb& v : kVerbs)
+    if (v.name == w[0]) return v;
+  throw ScriptError("unknown command " + inQuotes(w[0]));
+}
+
+void checkLine(const Words& w) {
+  const Verb& verb = verbOf(w);
+  if (verb.shape)
+    verb.shape(w);
+  else
+    checkShape(w, 1, verb.usage, w[0]);
+}
+
+// --- Runner
+
+void Runner::run(const Words& words) {
+  (this->*verbOf(words).run)(words);
+}
+
+Input& Runner::input() {
+  Input* in = world_.service<Input>();
+  if (!in) throw ScriptError("no input in this run");
+  return *in;
+}
+
+Object& Runner::object(const std::string& path) {
+  Object* o = findByPath(world_, path);
+  if (!o) throw ScriptError("no active object " + inQuotes(path));
+  return *o;
+}
+
+Runner::OnScreen Runner::onScreen(const std::string& path) {
+  Object& o = object(path);
+  Input& in = input();
+  std::optional<Rect> rect = screenRectOf(o, in.screenSize());
+  if (!rect) throw ScriptError(inQuotes(path) + " is not on screen");
+  return {o, *rect, in};
+}
+
+void Runner::wait(const Words& w) {
+  const double until = world_.time().time + parseNumber(w[1]);
+  double standstill = 0;  // real seconds in which scaled time has not moved
+  for (long frame = 0; world_.time().time < until - kTimeTolerance; ++frame) {
+    if (world_.quitRequested()) return;
+    if (frame >= kWaitFrameBound)
+      throw ScriptError("the wait did not end in " + std::to_string(kWaitFrameBound) + " frames");
+    const double before = world_.time().time;
+    step_();
+    if (world_.time().time > before) {
+      standstill = 0;
+      continue;
     }
-    if (verb == "gamepad") {
-      if (w[1] == "axis")
-        in->gamepadAxis(w[2], number(w[3]));
-      else if (w[1] == "down")
-        in->gamepadButtonDown(w[2]);
-      else if (w[1] == "up")
-        in->gamepadButtonUp(w[2]);
-      else
-        return "gamepad axis NAME VALUE | gamepad down|up BUTTON 0";
-      return std::nullopt;
+    standstill += world_.time().unscaledDeltaTime;
+    if (standstill >= std::max(until - world_.time().time, kLeastStandstillSeconds)) {
+      std::ostringstream scale;
+      scale << world_.time().timeScale;
+      throw ScriptError("time is not moving (time scale " + scale.str() + ")");
     }
-    if (verb == "key") {
-      if (w[1] == "down")
-        in->keyDown(w[2]);
-      else if (w[1] == "up")
-        in->keyUp(w[2]);
-      else
-        return "key down|up NAME";
-      return std::nullopt;
-    }
-    if (verb == "mouse") {
-      if (w[1] != "motion") return "mouse motion DX DY";
-      in->mouseMotion({number(w[2]), number(w[3])});
-      return std::nullopt;
-    }
-    int id = std::stoi(w[2]);
-    Vec2 at{number(w[3]), number(w[4])};
-    if (w[1] == "down")
-      in->fingerDown(id, at);
-    else if (w[1] == "move")
-      in->fingerMove(id, at);
-    else if (w[1] == "up")
-      in->fingerUp(id, at);
-    else
-      return "touch down|move|up ID X Y";
-    return std::nullopt;
   }
-  if (verb == "teleport") {
-    Object* o = findByPath(world_, w[1]);
-    if (!o) return "no active object \"" + w[1] + "\"";
-    o->transform().setPosition({number(w[2]), number(w[3]), number(w[4])});
-    return std::nullopt;
-  }
-  Object* o = findByPath(world_, w[1]);
-  if (!o) return "no active object \"" + w[1] + "\"";
-  std::optional<Rect> rect = screenRect(world_, *o);
-  Input* in = input();
-  if (verb == "tap") {
-    // A real press and release on the control when it is on screen; otherwise its click.
-    if (rect && in) {
-      int finger = nextFinger_++;
-      in->fingerDown(finger, rect->center());
-      frames(1);
-      in->fingerUp(finger, rect->center());
-      frames(1);
-      return std::nullopt;
-    }
-    Button* b = o->getComponent<Button>();
-    if (!b) return "\"" + w[1] + "\" is neither on screen nor a button";
-    b->click();
-    return std::nullopt;
-  }
-  if (!rect || !in) return "\"" + w[1] + "\" is not on screen";
-  if (verb == "hold") {
-    // A finger down on the control, then moved by X, Y half-sizes: a stick held at (X, Y).
-    auto [it, fresh] = held_.try_emplace(w[1], nextFinger_, rect->center());
-    if (fresh) {
-      ++nextFinger_;
-      in->fingerDown(it->second.first, rect->center());
-      frames(1);
-    }
-    Vec2 half{rect->width * 0.5f, rect->height * 0.5f};
-    Vec2 to = it->second.second + Vec2(number(w[2]), number(w[3])) * half;
-    in->fingerMove(it->second.first, to);
-    return std::nullopt;
-  }
-  if (verb == "release") {
-    auto it = held_.find(w[1]);
-    if (it == held_.end()) return "\"" + w[1] + "\" is not held";
-    in->fingerUp(it->second.first, it->second.second);
-    held_.erase(it);
-    return std::nullopt;
-  }
-  if (verb == "drag") {
+}
+
+void Runner::load(const Words& w) {
+  // As a scene asks for it: the load takes effect at the end of the next frame.
+  world_.loadScene(w[1]);
+  runFrames(1);
+  if (world_.sceneName() != w[1]) throw ScriptError("scene " + inQuotes(w[1]) + " did not load");
+}
+
+void Runner::tap(const Words& w) {
+  // A real press and release on the control when it is on screen; otherwise its click.
+  Object& o = object(w[1]);
+  Input* in = world_.service<Input>();
+  if (std::optional<Rect> rect = in ? screenRectOf(o, in->screenSize()) : std::nullopt) {
     int finger = nextFinger_++;
-    Vec2 at = rect->center(), by{number(w[2]), number(w[3])};
-    int steps = std::max(1, std::stoi(w[4]));
-    in->fingerDown(finger, at);
-    frames(1);
-    for (int i = 0; i < steps; ++i) {
-      at += by / static_cast<float>(steps);
-      in->fingerMove(finger, at);
-      frames(1);
-    }
-    in->fingerUp(finger, at);
-    frames(1);
-    return std::nullopt;
+    in->fingerDown(finger, rect->center());
+    runFrames(1);
+    in->fingerUp(finger, rect->center());
+    runFrames(1);
+    return;
   }
-  return "unknown command \"" + verb + "\"";
+  Button* b = o.getComponent<Button>();
+  if (!b) throw ScriptError(inQuotes(w[1]) + " is neither on screen nor a button");
+  b->click();
 }
 
-std::optional<std::string> Runner::check(const std::vector<std::string>& w, bool expect) {
-  if (w.size() < 2) return w[0] + " what?";
-  const std::string& what = w[1];
-  std::string seen, wanted, error;
-  if (what == "scene") {
-    seen = world_.sceneName();
-    if (expect && w.size() != 3) return "expect scene NAME";
-    if (expect) wanted = w[2];
-  } else if (what == "setting") {
-    if (w.size() < 3) return "setting KEY";
-    seen = std::to_string(world_.settings().getInt(w[2]));
-    if (expect && (w.size() != 5 || w[3] != "==")) return "expect setting KEY == N";
-    if (expect) wanted = w[4];
-  } else if (what == "active") {
-    if (w.size() != 4) return "expect active OBJECT true|false";
-    seen = findByPath(world_, w[2]) ? "true" : "false";
-    wanted = w[3];
-  } else if (what == "tag") {
-    if (w.size() < 3) return "tag OBJECT";
-    Object* o = findByPath(world_, w[2]);
-    if (!o) return "no active object \"" + w[2] + "\"";
-    seen = o->tag();
-    if (expect && w.size() != 4) return "expect tag OBJECT TAG";
-    if (expect) wanted = w[3];
-  } else if (what == "position") {
-    if (w.size() < 3) return "position OBJECT";
-    Object* o = findByPath(world_, w[2]);
-    if (!o) return "no active object \"" + w[2] + "\"";
-    Vec3 p = o->transform().position();
-    std::ostringstream text;
-    text.setf(std::ios::fixed);
-    text.precision(3);
-    text << "(" << p.x << ", " << p.y << ", " << p.z << ")";
-    seen = text.str();
-    if (expect) {
-      if (w.size() != 7) return "expect position OBJECT X Y Z TOLERANCE";
-      Vec3 want{number(w[3]), number(w[4]), number(w[5])};
-      if (glm::length(p - want) > number(w[6]))
-        return "expected position of " + w[2] + " within " + w[6] + " of (" + w[3] + ", " + w[4] +
-               ", " + w[5] + "), saw " + seen;
-      return std::nullopt;
-    }
-  } else if (what == "played") {
-    if (w.size() != 3) return "expect played CLIP";
-    Audio* audio = world_.service<Audio>();
-    seen = audio && audio->playCount(w[2]) > 0 ? w[2] : "(not played)";
-    wanted = w[2];
-  } else if (what == "field") {
-    if (w.size() < 3) return "field OBJECT/Type.field";
-    if (!readField(world_, w[2], seen, error)) return error;
-    if (expect && (w.size() != 5 || w[3] != "==")) return "expect field X == VALUE";
-    if (expect) wanted = w[4];
-  } else {
-    return "cannot " + w[0] + " \"" + what + "\"";
+void Runner::hold(const Words& w) {
+  // A finger down on the control, then moved by X, Y half-sizes: a stick held at (X, Y).
+  OnScreen at = onScreen(w[1]);
+  Vec2 by{parseNumber(w[2]), parseNumber(w[3])};
+  auto [it, fresh] = held_.try_emplace(w[1], nextFinger_, at.rect.center());
+  if (fresh) {
+    ++nextFinger_;
+    at.input.fingerDown(it->second.first, at.rect.center());
+    runFrames(1);
   }
-  if (!expect) {
-    out_ << what << (w.size() > 2 && what != "scene" ? " " + w[2] : "") << " = " << seen << "\n";
-    return std::nullopt;
+  Vec2 half{at.rect.width * 0.5f, at.rect.height * 0.5f};
+  at.input.fingerMove(it->second.first, it->second.second + by * half);
+}
+
+void Runner::release(const Words& w) {
+  OnScreen at = onScreen(w[1]);
+  auto it = held_.find(w[1]);
+  if (it == held_.end()) throw ScriptError(inQuotes(w[1]) + " is not held");
+  at.input.fingerUp(it->second.first, it->second.second);
+  held_.erase(it);
+}
+
+void Runner::drag(const Words& w) {
+  OnScreen on = onScreen(w[1]);
+  Vec2 by{parseNumber(w[2]), parseNumber(w[3])};
+  int steps = std::max(1, parseWholeNumber(w[4]));
+  int finger = nextFinger_++;
+  Vec2 at = on.rect.center();
+  on.input.fingerDown(finger, at);
+  runFrames(1);
+  for (int i = 0; i < steps; ++i) {
+    at += by / static_cast<float>(steps);
+    on.input.fingerMove(finger, at);
+    runFrames(1);
   }
-  if (seen != wanted) return "expected " + what + " " + wanted + ", saw " + seen;
-  return std::nullopt;
+  on.input.fingerUp(finger, at);
+  runFrames(1);
+}
+
+void Runner::touch(const Words& w) {
+  Input& in = input();
+  int id = parseWholeNumber(w[2]);
+  Vec2 at{parseNumber(w[3]), parseNumber(w[4])};
+  if (w[1] == "down")
+    in.fingerDown(id, at);
+  else if (w[1] == "move")
+    in.fingerMove(id, at);
+  else if (w[1] == "up")
+    in.fingerUp(id, at);
+  else
+    in.fingerCancel(id);
+}
+
+void Runner::key(const Words& w) {
+  if (w[1] == "down")
+    input().keyDown(w[2]);
+  else
+    input().keyUp(w[2]);
+}
+
+void Runner::mouse(const Words& w) {
+  input().mouseMotion({parseNumber(w[2]), parseNumber(w[3])});
+}
+
+void Runner::gamepad(const Words& w) {
+  // A button's value word is there only so that every gamepad line has the same shape.
+  if (w[1] == "axis")
+    input().gamepadAxis(w[2], parseNumber(w[3]));
+  else if (w[1] == "down")
+    input().gamepadButtonDown(w[2]);
+  else
+    input().gamepadButtonUp(w[2]);
+}
+
+void Runner::teleport(const Words& w) {
+  Object& o = object(w[1]);
+  o.transform().setPosition({parseNumber(w[2]), parseNumber(w[3]), parseNumber(w[4])});
+}
+
+void Runner::set(const Words& w) {
+  MemberAddress address = parseMemberAddress(w[1]);
+  Declaration d;
+  componentAt(world_, address).declare(d);
+  const Field* field = d.find(address.member);
+  if (!field) throw ScriptError(address.type + " has no field " + inQuotes(address.member));
+  setFieldFromText(world_, *field, w[2]);
+}
+
+void Runner::call(const Words& w) {
+  MemberAddress address = parseMemberAddress(w[1]);
+  Declaration d;
+  componentAt(world_, address).declare(d);
+  const Operation* operation = d.findOperation(address.member);
+  if (!operation) throw ScriptError(address.type + " has no operation " + inQuotes(address.member));
+  operation->call();
+}
+
+void Runner::expect(const Words& w) {
+  const Subject& subject = subjectOf(w);
+  Words args(w.begin() + 2, w.end());
+  if (subject.compare) return (this->*subject.compare)(args);
+  std::string seen = (this->*subject.read)(args);
+  if (seen != args.back())
+    throw ScriptError("expected " + w[1] + " " + args.back() + ", saw " + seen);
+}
+
+void Runner::print(const Words& w) {
+  const Subject& subject = subjectOf(w);
+  Words args(w.begin() + 2, w.end());
+  out_ << w[1] << (args.empty() ? "" : " " + args[0]) << " = " << (this->*subject.read)(args)
+       << "\n";
+}
+
+std::string Runner::readPosition(const Words& a) {
+  Vec3 p = object(a[0]).transform().position();
+  std::ostringstream text;
+  text.setf(std::ios::fixed);
+  text.precision(3);
+  text << "(" << p.x << ", " << p.y << ", " << p.z << ")";
+  return text.str();
+}
+
+void Runner::comparePosition(const Words& a) {
+  Vec3 p = object(a[0]).transform().position();
+  Vec3 want{parseNumber(a[1]), parseNumber(a[2]), parseNumber(a[3])};
+  if (glm::length(p - want) > parseNumber(a[4]))
+    throw ScriptError("expected position of " + a[0] + " within " + a[4] + " of (" + a[1] + ", " +
+                      a[2] + ", " + a[3] + "), saw " + readPosition(a));
+}
+
+std::string Runner::readPlayed(const Words& a) {
+  Audio* audio = world_.service<Audio>();
+  return audio && audio->playCount(a[0]) > 0 ? a[0] : "(not played)";
+}
+
+std::string Runner::readField(const Words& a) {
+  MemberAddress address = parseMemberAddress(a[0]);
+  Declaration d;
+  componentAt(world_, address).declare(d);
+  const Field* field = d.find(address.member);
+  if (!field) throw ScriptError(address.type + " has no field " + inQuotes(address.member));
+  return fieldText(field->ptr);
+}
+
+std::string lineLabel(int number) {
+  return "line " + std::to_string(number) + ": ";
 }
 
 }  // namespace
+
+bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
+  std::istringstream in(text);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    ScriptLine parsed{number, {}};
+    if (!splitWords(line, parsed.words)) {
+      error = lineLabel(number) + "a quote is not closed";
+      return false;
+    }
+    if (parsed.words.empty()) continue;
+    try {
+      checkLine(parsed.words);
+    } catch (const ScriptError& e) {
+      error = lineLabel(number) + e.what();
+      return false;
+    }
+    out.push_back(std::move(parsed));
+  }
+  return true;
+}
 
 ScriptResult runScript(World& world, const std::vector<ScriptLine>& lines, const std::string& file,
                        const std::function<void()>& step, std::ostream& out) {
   Runner runner(world, step, out);
   for (const auto& l : lines) {
-    std::optional<std::string> error;
     try {
-      error = runner.run(l.words);
-    } catch (const std::exception&) {
-      error = "a number was expected";
+      runner.run(l.words);
+    } catch (const std::exception& e) {
+      return {false, file + ":" + std::to_string(l.number) + ": " + e.what()};
     }
-    if (error) return {false, file + ":" + std::to_string(l.number) + ": " + *error};
     if (world.quitRequested()) break;
   }
   return {};
