@@ -1,13 +1,19 @@
 #include "engine/core/settings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/core/log.h"
 
@@ -16,23 +22,26 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kHeader = "# morva settings v1";
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+// Enough to recognise a key in the log; a damaged file may hold one of any length.
+constexpr size_t kQuotedPrefix = 40;
+// A file of nothing but bad lines still makes a readable report.
+constexpr size_t kProblemsLogged = 10;
 
-bool parseInt(const std::string& s, int& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  long v = std::strtol(s.c_str(), &end, 10);
-  if (errno || *end || v < INT32_MIN || v > INT32_MAX) return false;
-  out = static_cast<int>(v);
-  return true;
+std::string systemError() {
+  return std::strerror(errno);
 }
 
-bool parseFloat(const std::string& s, float& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  float v = std::strtof(s.c_str(), &end);
-  if (errno || *end || !std::isfinite(v)) return false;
+// from_chars does not depend on the locale, reads every float the store writes (denormals
+// included) and refuses trailing text; a leading '+' is what a person may type.
+template <class T>
+bool parseNumber(std::string_view s, T& out) {
+  if (s.size() > 1 && s[0] == '+' && s[1] != '-' && s[1] != '+') s.remove_prefix(1);
+  T v{};
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return false;
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(v)) return false;
   out = v;
   return true;
 }
@@ -40,7 +49,181 @@ bool parseFloat(const std::string& s, float& out) {
 void logLine(Log* log, Log::Level level, const std::string& line) {
   if (log) log->write(level, line);
 }
+
+std::string_view trimmed(std::string_view s) {
+  size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+// Fields are separated by runs of spaces and tabs.
+std::vector<std::string_view> fieldsOf(std::string_view line) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    size_t b = line.find_first_not_of(" \t", i);
+    if (b == std::string_view::npos) break;
+    size_t e = line.find_first_of(" \t", b);
+    if (e == std::string_view::npos) e = line.size();
+    out.push_back(line.substr(b, e - b));
+    i = e;
+  }
+  return out;
+}
+
+// One line of the file; answers what is wrong with it, or nothing.
+std::optional<std::string> parseLine(std::string_view line, SettingsStore::Values& out) {
+  if (line.find('\0') != std::string_view::npos) return "a NUL byte inside the line";
+  auto fields = fieldsOf(line);
+  if (fields.size() != 3) return "expected \"int|float KEY VALUE\"";
+  std::string type(fields[0]), key(fields[1]), value(fields[2]);
+  if (!SettingsStore::validKey(key)) return "bad key " + quotedForLog(key);
+  if (type == "int") {
+    int v;
+    if (!parseNumber(value, v)) return "bad integer " + quotedForLog(value) + " for " + key;
+    out[key] = v;
+  } else if (type == "float") {
+    float v;
+    if (!parseNumber(value, v)) return "bad number " + quotedForLog(value) + " for " + key;
+    out[key] = v;
+  } else {
+    return "unknown type " + quotedForLog(type);
+  }
+  return std::nullopt;
+}
+
+const char* kindOfFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+bool writeAll(int fd, const std::string& text) {
+  size_t written = 0;
+  while (written < text.size()) {
+    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// A rename lives in the folder; until the folder is flushed a power cut may undo it.
+void syncFolder(const fs::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // the new file is in place either way; some file systems cannot sync folders
+  ::close(fd);
+}
 }  // namespace
+
+int truncatedToInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483647.0) return INT32_MAX;
+  if (value <= -2147483648.0) return INT32_MIN;
+  return static_cast<int>(value);
+}
+
+std::string quotedForLog(const std::string& text) {
+  std::string out = "\"";
+  size_t shown = std::min(text.size(), kQuotedPrefix);
+  for (size_t i = 0; i < shown; ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += "\"";
+  if (shown < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+  return out;
+}
+
+SmallFile readSmallFile(const fs::path& file, size_t maxBytes) {
+  SmallFile out;
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return out;
+    out.status = SmallFile::Status::Unreadable;
+    out.reason = systemError();
+    return out;
+  }
+  auto refuse = [&](SmallFile::Status status, std::string reason) {
+    out.status = status;
+    out.reason = std::move(reason);
+    out.text.clear();
+    return out;
+  };
+  if (!S_ISREG(st.st_mode))
+    return refuse(SmallFile::Status::NotARegularFile, kindOfFile(st.st_mode));
+  if (static_cast<uintmax_t>(st.st_size) > maxBytes)
+    return refuse(SmallFile::Status::TooLarge, std::to_string(st.st_size) + " bytes");
+  // Non-blocking, so a FIFO swapped in after the check cannot hang the open either.
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return refuse(SmallFile::Status::Unreadable, systemError());
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    return refuse(SmallFile::Status::NotARegularFile, kindOfFile(st.st_mode));
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return refuse(SmallFile::Status::Unreadable, systemError());
+    if (n == 0) break;
+    out.text.append(buffer, static_cast<size_t>(n));
+    // The file may grow while it is read.
+    if (out.text.size() > maxBytes)
+      return refuse(SmallFile::Status::TooLarge,
+                    "more than " + std::to_string(maxBytes) + " bytes");
+  }
+  out.status = SmallFile::Status::Ok;
+  return out;
+}
+
+fs::path temporaryFileFor(const fs::path& file) {
+  fs::path temp = file;
+  temp += ".tmp";
+  return temp;
+}
+
+void removeStaleTemporary(const fs::path& file) {
+  std::error_code ec;
+  fs::path temp = temporaryFileFor(file);
+  auto status = fs::symlink_status(temp, ec);
+  if (!ec && (fs::is_regular_file(status) || fs::is_symlink(status))) fs::remove(temp, ec);
+}
+
+std::optional<std::string> writeFileAtomically(const fs::path& file, const std::string& text) {
+  std::error_code ec;
+  if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+  fs::path temp = temporaryFileFor(file);
+  // O_TRUNC: a longer temporary file left by a crash must not leave its tail behind.
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return "cannot create " + temp.string() + ": " + systemError();
+  std::optional<std::string> error;
+  if (!writeAll(fd, text))
+    error = "cannot write " + temp.string() + ": " + systemError();
+  else if (::fsync(fd) != 0)
+    error = "cannot flush " + temp.string() + ": " + systemError();
+  if (::close(fd) != 0 && !error) error = "cannot close " + temp.string() + ": " + systemError();
+  if (!error && ::rename(temp.c_str(), file.c_str()) != 0)
+    error = "cannot replace " + file.string() + ": " + systemError();
+  if (error) {
+    ::unlink(temp.c_str());
+    return error;
+  }
+  syncFolder(file.parent_path());
+  return std::nullopt;
+}
 
 SettingsStore::SettingsStore(fs::path folder, Log* log) : log_(log) {
   file_ = folder / "settings.txt";
@@ -48,7 +231,7 @@ SettingsStore::SettingsStore(fs::path folder, Log* log) : log_(log) {
 }
 
 bool SettingsStore::validKey(const std::string& key) {
-  if (key.empty() || key.size() > 128) return false;
+  if (key.empty() || key.size() > kMaxKeyLength) return false;
   for (char c : key)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-'))
       return false;
@@ -59,12 +242,7 @@ int SettingsStore::getInt(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return 0;
   if (auto* i = std::get_if<int>(&it->second)) return *i;
-  // Converting a float beyond the int range is undefined; the nearest integer is what a
-  // reader expects.
-  double f = std::get<float>(it->second);
-  if (f >= 2147483647.0) return INT32_MAX;
-  if (f <= -2147483648.0) return INT32_MIN;
-  return static_cast<int>(f);
+  return truncatedToInt(std::get<float>(it->second));
 }
 
 float SettingsStore::getFloat(const std::string& key) const {
@@ -83,12 +261,12 @@ bool SettingsStore::setFloat(const std::string& key, float value) {
 
 bool SettingsStore::set(const std::string& key, std::variant<int, float> value) {
   if (!validKey(key)) {
-    logLine(log_, Log::Level::Error, "settings: refused key \"" + key + "\"");
+    logLine(log_, Log::Level::Error, "settings: refused key " + quotedForLog(key));
     return false;
   }
-  // The file could not be read back with it, and every other setting would go with it.
+  // The file could not be read back with it.
   if (auto* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
-    logLine(log_, Log::Level::Error, "settings: refused a non-finite value for \"" + key + "\"");
+    logLine(log_, Log::Level::Error, "settings: refused a non-finite value for " + key);
     return false;
   }
   values_[key] = value;
@@ -96,114 +274,140 @@ bool SettingsStore::set(const std::string& key, std::variant<int, float> value) 
 }
 
 std::string SettingsStore::serialize() const {
-  std::ostringstream out;
-  out << kHeader << "\n";
+  std::string out = std::string(kHeader) + "\n";
   for (const auto& [key, value] : values_) {
     if (auto* i = std::get_if<int>(&value)) {
-      out << "int " << key << " " << *i << "\n";
+      out += "int " + key + " " + std::to_string(*i) + "\n";
     } else {
+      // Nine significant digits give every float back bit for bit.
       char buf[64];
       std::snprintf(buf, sizeof buf, "%.9g", std::get<float>(value));
-      out << "float " << key << " " << buf << "\n";
+      out += "float " + key + " " + buf + "\n";
     }
   }
-  return out.str();
+  return out;
 }
 
-std::optional<std::string> SettingsStore::parse(
-    const std::string& text, std::map<std::string, std::variant<int, float>>& out) {
-  std::istringstream in(text);
-  std::string line;
-  int number = 0;
-  bool sawHeader = false;
-  while (std::getline(in, line)) {
-    ++number;
-    if (line.empty()) continue;
-    if (line[0] == '#') {
-      if (number == 1) sawHeader = line == kHeader;
-      continue;
-    }
-    std::istringstream words(line);
-    std::string type, key, value, extra;
-    words >> type >> key >> value;
-    if (words >> extra || value.empty())
-      return "line " + std::to_string(number) + ": expected \"int|float KEY VALUE\"";
-    if (!validKey(key)) return "line " + std::to_string(number) + ": bad key \"" + key + "\"";
-    if (type == "int") {
-      int v;
-      if (!parseInt(value, v)) return "line " + std::to_string(number) + ": bad integer";
-      out[key] = v;
-    } else if (type == "float") {
-      float v;
-      if (!parseFloat(value, v)) return "line " + std::to_string(number) + ": bad number";
-      out[key] = v;
-    } else {
-      return "line " + std::to_string(number) + ": unknown type \"" + type + "\"";
-    }
+std::vector<SettingsStore::Problem> SettingsStore::parse(const std::string& text, Values& out) {
+  std::vector<Problem> problems;
+  std::string_view rest(text);
+  if (rest.substr(0, 3) == kByteOrderMark) rest.remove_prefix(3);
+  bool sawHeader = false, sawContent = false;
+  for (int number = 1; !rest.empty(); ++number) {
+    size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view content = trimmed(line);
+    if (content.empty()) continue;
+    // The header is the first line with something on it.
+    if (!sawContent) sawHeader = content == kHeader;
+    sawContent = true;
+    if (content[0] == '#') continue;
+    if (auto what = parseLine(line, out)) problems.push_back({number, *what});
   }
-  if (!sawHeader && number > 0) return "line 1: missing header \"" + std::string(kHeader) + "\"";
-  return std::nullopt;
+  if (sawContent && !sawHeader)
+    problems.insert(problems.begin(), {1, "missing header \"" + std::string(kHeader) + "\""});
+  return problems;
 }
 
 void SettingsStore::load() {
-  std::error_code ec;
-  if (!fs::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (!in.good() && !in.eof()) {
-    logLine(log_, Log::Level::Error, "settings: cannot read " + file_.string());
-    return;
+  removeStaleTemporary(file_);
+  SmallFile read = readSmallFile(file_, kMaxFileBytes);
+  switch (read.status) {
+    case SmallFile::Status::Missing:
+      return;
+    case SmallFile::Status::NotARegularFile:
+    case SmallFile::Status::Unreadable:
+      // Whatever is there is not ours to replace; this run keeps its settings in memory.
+      notWritable_ =
+          file_.string() + " is " +
+          (read.status == SmallFile::Status::Unreadable ? "unreadable (" + read.reason + ")"
+                                                        : read.reason);
+      logLine(log_, Log::Level::Error,
+              "settings: " + *notWritable_ + "; not reading it, settings last only this run");
+      return;
+    case SmallFile::Status::TooLarge:
+      moveAside("is too large to be settings (" + read.reason + ")");
+      return;
+    case SmallFile::Status::Ok:
+      break;
   }
-  std::map<std::string, std::variant<int, float>> parsed;
-  if (auto error = parse(buffer.str(), parsed)) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-    // Two bad starts within one second must not overwrite the first copy.
-    fs::path aside = file_;
-    aside += ".corrupt-" + std::to_string(stamp);
-    for (int n = 1; fs::exists(aside, ec); ++n) {
-      aside = file_;
-      aside += ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
-    }
-    fs::rename(file_, aside, ec);
-    if (!ec) quarantined_ = aside;
-    logLine(log_, Log::Level::Error,
-            "settings: " + file_.string() + " " + *error + "; kept it as " +
-                (ec ? std::string("(could not move it: ") + ec.message() + ")" : aside.string()) +
-                " and started from defaults");
-    return;
-  }
+  Values parsed;
+  auto problems = parse(read.text, parsed);
   values_ = std::move(parsed);
+  if (problems.empty()) return;
+  for (size_t i = 0; i < problems.size() && i < kProblemsLogged; ++i)
+    logLine(log_, Log::Level::Error,
+            "settings: " + file_.string() + ":" + std::to_string(problems[i].line) + ": " +
+                problems[i].what);
+  if (problems.size() > kProblemsLogged)
+    logLine(log_, Log::Level::Error,
+            "settings: " + file_.string() + ": " +
+                std::to_string(problems.size() - kProblemsLogged) + " more unreadable lines");
+  keepAside(read.text, std::to_string(problems.size()) + " unreadable line(s)");
+}
+
+fs::path SettingsStore::freeAsidePath() const {
+  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count();
+  // Two bad starts within one second must not overwrite the first copy.
+  std::error_code ec;
+  fs::path aside = file_;
+  aside += ".corrupt-" + std::to_string(stamp);
+  for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n) {
+    aside = file_;
+    aside += ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
+  }
+  return aside;
+}
+
+// The original goes aside as a copy first; only once the copy is safe is the file rewritten
+// with the readable keys. Until then the original stays where it is.
+void SettingsStore::keepAside(const std::string& originalText, const std::string& why) {
+  fs::path aside = freeAsidePath();
+  if (auto error = writeFileAtomically(aside, originalText)) {
+    notWritable_ =
+        file_.string() + " has " + why + " and no copy of it could be kept (" + *error + ")";
+    logLine(log_, Log::Level::Error,
+            "settings: " + *notWritable_ + "; left it as it is, changes last only this run");
+    return;
+  }
+  quarantined_ = aside;
+  logLine(log_, Log::Level::Error,
+          "settings: " + file_.string() + " has " + why + "; kept the original as " +
+              aside.string() + " and every readable key");
+  save();
+}
+
+void SettingsStore::moveAside(const std::string& why) {
+  fs::path aside = freeAsidePath();
+  std::error_code ec;
+  fs::rename(file_, aside, ec);
+  if (ec) {
+    notWritable_ = file_.string() + " " + why + " and could not be moved (" + ec.message() + ")";
+    logLine(log_, Log::Level::Error,
+            "settings: " + *notWritable_ + "; left it as it is, changes last only this run");
+    return;
+  }
+  quarantined_ = aside;
+  logLine(log_, Log::Level::Error,
+          "settings: " + file_.string() + " " + why + "; kept it as " + aside.string() +
+              " and started from defaults");
 }
 
 bool SettingsStore::save() {
   if (file_.empty()) return true;
-  std::error_code ec;
-  fs::create_directories(file_.parent_path(), ec);
-  fs::path temp = file_;
-  temp += ".tmp";
-  std::string text = serialize();
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  bool ok = fd >= 0;
-  if (ok) {
-    size_t written = 0;
-    while (ok && written < text.size()) {
-      ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      ok = n > 0;
-      if (ok) written += static_cast<size_t>(n);
-    }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
+  if (notWritable_) {
+    logLine(log_, Log::Level::Error, "settings: could not write, " + *notWritable_);
+    return false;
   }
-  if (ok) ok = ::rename(temp.c_str(), file_.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    logLine(log_, Log::Level::Error, "settings: could not write " + file_.string());
+  if (auto error = writeFileAtomically(file_, serialize())) {
+    logLine(log_, Log::Level::Error, "settings: could not write " + file_.string() + ": " + *error);
+    return false;
   }
-  return ok;
+  return true;
 }
 
 fs::path settingsFolder(const std::string& flagValue) {

@@ -38,7 +38,7 @@ float loadSensitivity(const SettingsStore& store) {
 }
 
 void saveSensitivity(SettingsStore& store, float sensitivity) {
-  store.setInt(keys::kSensitivity, static_cast<int>(sensitivity));
+  store.setInt(keys::kSensitivity, truncatedToInt(sensitivity));
 }
 
 std::optional<int> qualityLevelForStored(int stored) {

@@ -44,7 +44,7 @@ void writeDifficulty(SettingsStore& store, int stored);
 inline constexpr float kDefaultSensitivity = 150.0f;
 // "slideData", with 0 meaning the default of 150.
 float loadSensitivity(const SettingsStore& store);
-// Stored as a whole number, truncated toward zero.
+// Stored as a whole number, truncated toward zero; beyond the int range the nearest int.
 void saveSensitivity(SettingsStore& store, float sensitivity);
 
 // Engine quality level for a stored "graphSettings" value (0 medium, 1 low, 2 high).

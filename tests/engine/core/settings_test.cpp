@@ -5,9 +5,16 @@
 
 #include <unistd.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -145,6 +152,7 @@ TEST_F(SettingsTest, LeftoverTemporaryFileFromACrashIsIgnored) {
   // A crash after writing half of the temporary file, before the rename.
   write(folder / "settings.txt.tmp", "# morva settings v1\nint DiffData 4\nint broken");
   SettingsStore reopened(folder, &log);
+  EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp")) << "removed at start";
   EXPECT_EQ(reopened.getInt("DiffData"), 2);
   EXPECT_FALSE(reopened.quarantined());
   EXPECT_TRUE(reopened.setInt("musikOnOff", 1));
@@ -170,23 +178,125 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFileWhole) {
   EXPECT_EQ(reopened.getInt("fogOnOff"), 1);
 }
 
-TEST_F(SettingsTest, CorruptFileIsReportedMovedAsideAndDefaultsUsed) {
+// Files in this process may grow to `bytes` and no further while it lives: a full disk as
+// far as every write is concerned.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldSignal_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit old_{};
+  sighandler_t oldSignal_;
+};
+
+TEST_F(SettingsTest, AFullDiskKeepsTheOldFileWholeAndLeavesNoTemporary) {
+  SettingsStore store(folder, &log);
+  ASSERT_TRUE(store.setInt("DiffData", 2));
+  std::string before = read(file());
+  {
+    FullDisk full(10);
+    EXPECT_FALSE(store.setInt("DiffData", 3));
+  }
+  EXPECT_TRUE(log.contains("could not write"));
+  EXPECT_EQ(read(file()), before);
+  EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp"));
+  EXPECT_TRUE(store.setInt("fogOnOff", 1));  // room again: the next write carries both
+  SettingsStore reopened(folder, &log);
+  EXPECT_EQ(reopened.getInt("DiffData"), 3);
+  EXPECT_EQ(reopened.getInt("fogOnOff"), 1);
+}
+
+TEST_F(SettingsTest, AnAtomicWriteReplacesALongerLeftoverTemporaryWhole) {
+  write(folder / "notes.txt.tmp", std::string(5000, 'x'));
+  ASSERT_FALSE(writeFileAtomically(folder / "notes.txt", "short\n"));
+  EXPECT_EQ(read(folder / "notes.txt"), "short\n");
+  EXPECT_FALSE(fs::exists(folder / "notes.txt.tmp"));
+}
+
+TEST_F(SettingsTest, AnAtomicWriteCreatesTheFolderAndNamesWhatFailed) {
+  EXPECT_FALSE(writeFileAtomically(folder / "new" / "notes.txt", "a"));
+  EXPECT_EQ(read(folder / "new" / "notes.txt"), "a");
+  fs::create_directory(folder / "blocked.txt.tmp");
+  auto error = writeFileAtomically(folder / "blocked.txt", "a");
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("blocked.txt.tmp"), std::string::npos) << *error;
+  EXPECT_FALSE(fs::exists(folder / "blocked.txt"));
+}
+
+TEST_F(SettingsTest, ReadingASmallFileTellsWhatStandsInTheWay) {
+  using Status = SmallFile::Status;
+  write(folder / "ok.txt", "abc");
+  EXPECT_EQ(readSmallFile(folder / "ok.txt", 3).status, Status::Ok);
+  EXPECT_EQ(readSmallFile(folder / "ok.txt", 3).text, "abc");
+  EXPECT_EQ(readSmallFile(folder / "ok.txt", 2).status, Status::TooLarge);
+  EXPECT_EQ(readSmallFile(folder / "none.txt", 2).status, Status::Missing);
+  EXPECT_EQ(readSmallFile(folder / "ok.txt" / "under", 2).status, Status::Missing);
+  EXPECT_EQ(readSmallFile(folder, 2).status, Status::NotARegularFile);
+  EXPECT_EQ(readSmallFile("/dev/zero", 2).status, Status::NotARegularFile);
+}
+
+TEST(TruncatedToInt, TruncatesTowardZeroAndClampsAtTheEndsOfTheIntRange) {
   struct Case {
-    const char* what;
-    const char* text;
-    const char* message;
+    double value;
+    int expected;
   };
   const Case cases[] = {
-      {"no header", "int DiffData 2\n", "line 1"},
-      {"foreign header", "# other app\nint DiffData 2\n", "line 1"},
-      {"bad integer", "# morva settings v1\nint DiffData two\n", "line 2"},
-      {"integer too large", "# morva settings v1\nint DiffData 99999999999\n", "line 2"},
-      {"bad float", "# morva settings v1\nfloat slideData 1.5x\n", "line 2"},
-      {"not finite", "# morva settings v1\nfloat slideData nan\n", "line 2"},
-      {"unknown type", "# morva settings v1\n\nbool fogOnOff 1\n", "line 3"},
-      {"missing value", "# morva settings v1\nint DiffData\n", "line 2"},
-      {"extra word", "# morva settings v1\nint DiffData 1 2\n", "line 2"},
-      {"binary junk", "\x01\x02\xff\xfe", "line 1"},
+      {149.9, 149},
+      {-2.7, -2},
+      {-0.9, 0},
+      {2147483646.9, 2147483646},
+      {2147483647.0, INT_MAX},
+      {2147483647.5, INT_MAX},
+      {1e10, INT_MAX},
+      {std::numeric_limits<double>::infinity(), INT_MAX},
+      {-2147483647.9, -2147483647},
+      {-2147483648.0, INT_MIN},
+      {-2147483648.9, INT_MIN},
+      {-1e10, INT_MIN},
+      {-std::numeric_limits<double>::infinity(), INT_MIN},
+      {std::nan(""), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(truncatedToInt(c.value), c.expected) << c.value;
+}
+
+// Each case is a file with readable lines around one that is not.
+TEST_F(SettingsTest, AnUnreadableLineCostsOnlyThatLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int badLine;
+  };
+  const std::string header = "# morva settings v1\n";
+  const std::string before = "int DiffData 2\n", after = "float slideData 87.5\n";
+  auto around = [&](const std::string& bad) { return header + before + bad + after; };
+  const Case cases[] = {
+      {"fraction in an integer", around("int fogOnOff 1.5\n"), 3},
+      {"integer too large", around("int fogOnOff 99999999999\n"), 3},
+      {"bad float", around("float fogOnOff 1.5x\n"), 3},
+      {"not finite", around("float fogOnOff nan\n"), 3},
+      {"float too large", around("float fogOnOff 1e39\n"), 3},
+      {"unknown type", around("bool fogOnOff 1\n"), 3},
+      {"missing value", around("int fogOnOff\n"), 3},
+      {"extra word", around("int fogOnOff 1 2\n"), 3},
+      {"NUL inside the value", around(std::string("int fogOnOff 1\0 2\n", 18)), 3},
+      {"NUL at the end of the value", around(std::string("int fogOnOff 1\0\n", 16)), 3},
+      {"bad key", around("int fog/OnOff 1\n"), 3},
+      {"key one too long", around("int " + std::string(129, 'k') + " 1\n"), 3},
+      {"no header", before + after, 1},
+      {"foreign header", "# other app\n" + before + after, 1},
+      {"header after a key", before + header + after, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -196,16 +306,212 @@ TEST_F(SettingsTest, CorruptFileIsReportedMovedAsideAndDefaultsUsed) {
     write(file(), c.text);
 
     SettingsStore store(folder, &log);
-    EXPECT_EQ(store.getInt("DiffData"), 0);
-    EXPECT_EQ(store.getFloat("slideData"), 0);
+    EXPECT_EQ(store.getInt("DiffData"), 2);
+    EXPECT_EQ(store.getFloat("slideData"), 87.5f);
+    EXPECT_FALSE(store.hasKey("fogOnOff"));
+    EXPECT_TRUE(log.contains(file().string() + ":" + std::to_string(c.badLine) + ":"))
+        << "names the file and the line";
     ASSERT_TRUE(store.quarantined());
-    EXPECT_FALSE(fs::exists(file()));
-    EXPECT_EQ(read(*store.quarantined()), c.text);  // moved, never deleted
-    EXPECT_TRUE(log.contains(file().string())) << "names the file";
-    EXPECT_TRUE(log.contains(c.message)) << "names the place";
-    EXPECT_TRUE(store.setInt("DiffData", 1));
-    EXPECT_EQ(SettingsStore(folder, &log).getInt("DiffData"), 1);
+    EXPECT_EQ(read(*store.quarantined()), c.text);  // the original is kept aside whole
+    // The file now holds what could be read, so the next start has nothing to report.
+    log.clearRecent();
+    SettingsStore next(folder, &log);
+    EXPECT_FALSE(next.quarantined());
+    EXPECT_EQ(next.getInt("DiffData"), 2);
+    EXPECT_EQ(next.getFloat("slideData"), 87.5f);
+    EXPECT_TRUE(log.recent().empty());
   }
+}
+
+TEST_F(SettingsTest, AFileWithNothingReadableStartsFromDefaultsAndIsKeptAside) {
+  const std::string junk = "\x01\x02\xff\xfe";
+  write(file(), junk);
+  SettingsStore store(folder, &log);
+  EXPECT_EQ(store.getInt("DiffData"), 0);
+  ASSERT_TRUE(store.quarantined());
+  EXPECT_EQ(read(*store.quarantined()), junk);
+  EXPECT_TRUE(log.contains(file().string() + ":1:"));
+  EXPECT_TRUE(store.setInt("DiffData", 1));
+  EXPECT_EQ(SettingsStore(folder, &log).getInt("DiffData"), 1);
+}
+
+TEST(SettingsParse, ANulByteIsNamedNotSilentlyCut) {
+  SettingsStore::Values values;
+  auto problems = SettingsStore::parse(std::string("# morva settings v1\nint a 1\0\n", 29), values);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].line, 2);
+  EXPECT_NE(problems[0].what.find("NUL"), std::string::npos) << problems[0].what;
+  EXPECT_TRUE(values.empty());
+}
+
+TEST_F(SettingsTest, EveryBadLineIsReportedAndALaterGoodLineStillCounts) {
+  write(file(), "# morva settings v1\nint a x\nint b 2\nfloat c y\nint d 4\n");
+  SettingsStore store(folder, &log);
+  EXPECT_TRUE(log.contains(file().string() + ":2:"));
+  EXPECT_TRUE(log.contains(file().string() + ":4:"));
+  EXPECT_EQ(store.getInt("b"), 2);
+  EXPECT_EQ(store.getInt("d"), 4);
+  EXPECT_FALSE(store.hasKey("a"));
+  EXPECT_FALSE(store.hasKey("c"));
+}
+
+TEST_F(SettingsTest, WhatEditorsWriteIsReadAsIs) {
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"CRLF line ends", "# morva settings v1\r\nint DiffData 3\r\nfloat slideData 0.5\r\n"},
+      {"byte-order mark", "\xEF\xBB\xBF# morva settings v1\nint DiffData 3\nfloat slideData 0.5\n"},
+      {"mark and CRLF",
+       "\xEF\xBB\xBF# morva settings v1\r\nint DiffData 3\r\nfloat slideData 0.5\r\n"},
+      {"tabs between fields", "# morva settings v1\nint\tDiffData\t3\nfloat \t slideData\t0.5\n"},
+      {"spaces around", "# morva settings v1  \n  int  DiffData  3  \n\t\nfloat slideData 0.5"},
+      {"plus sign", "# morva settings v1\nint DiffData +3\nfloat slideData +0.5\n"},
+      {"comment after the header",
+       "# morva settings v1\n# mine\nint DiffData 3\n"
+       "  # indented\nfloat slideData 0.5\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    log.clearRecent();
+    write(file(), c.text);
+    SettingsStore store(folder, &log);
+    EXPECT_FALSE(store.quarantined());
+    EXPECT_TRUE(log.recent().empty()) << log.recent().front();
+    EXPECT_EQ(store.getInt("DiffData"), 3);
+    EXPECT_EQ(store.getFloat("slideData"), 0.5f);
+    EXPECT_EQ(read(file()), c.text) << "a file read whole is left as the person wrote it";
+    EXPECT_TRUE(store.setInt("fogOnOff", 1));
+    SettingsStore next(folder, &log);
+    EXPECT_EQ(next.getInt("DiffData"), 3);
+    EXPECT_EQ(next.getInt("fogOnOff"), 1);
+  }
+}
+
+TEST_F(SettingsTest, EveryFloatTheStoreWritesReadsBackBitForBit) {
+  const float values[] = {
+      std::numeric_limits<float>::denorm_min(),  // written as 1.40129846e-45
+      -std::numeric_limits<float>::denorm_min(),
+      1e-40f,  // another denormal
+      std::numeric_limits<float>::min(),
+      std::numeric_limits<float>::max(),
+      std::numeric_limits<float>::lowest(),
+      -0.0f,
+      0.1f,
+      16777217.0f,
+  };
+  {
+    SettingsStore store(folder, &log);
+    for (size_t i = 0; i < std::size(values); ++i)
+      ASSERT_TRUE(store.setFloat("f" + std::to_string(i), values[i]));
+  }
+  SettingsStore again(folder, &log);
+  EXPECT_FALSE(again.quarantined());
+  for (size_t i = 0; i < std::size(values); ++i) {
+    float got = again.getFloat("f" + std::to_string(i));
+    EXPECT_EQ(std::memcmp(&got, &values[i], sizeof got), 0) << values[i] << " read as " << got;
+  }
+}
+
+TEST_F(SettingsTest, TheKeyLengthLimitHoldsForWritesAndForTheFile) {
+  struct Case {
+    size_t length;
+    bool kept;
+  };
+  const Case cases[] = {
+      {1, true}, {SettingsStore::kMaxKeyLength, true}, {SettingsStore::kMaxKeyLength + 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::string key(c.length, 'k');
+    {
+      SettingsStore store(folder, &log);
+      EXPECT_EQ(store.setInt(key, 7), c.kept);
+    }
+    EXPECT_EQ(SettingsStore(folder, &log).getInt(key), c.kept ? 7 : 0);
+    // The same key written into the file by hand.
+    write(file(), "# morva settings v1\nint " + key + " 7\n");
+    SettingsStore hand(folder, &log);
+    EXPECT_EQ(hand.getInt(key), c.kept ? 7 : 0);
+    EXPECT_EQ(hand.quarantined().has_value(), !c.kept);
+  }
+}
+
+TEST_F(SettingsTest, ALogLineQuotesOnlyTheStartOfAHugeBadKey) {
+  std::string key = "bad/" + std::string(5000, 'x');
+  write(file(), "# morva settings v1\nint " + key + " 1\nint DiffData 2\n");
+  SettingsStore store(folder, &log);
+  EXPECT_EQ(store.getInt("DiffData"), 2);
+  ASSERT_FALSE(log.recent().empty());
+  for (const std::string& line : log.recent()) EXPECT_LT(line.size(), 400u) << line;
+  EXPECT_TRUE(log.contains("\"bad/xxxx"));
+  EXPECT_TRUE(log.contains("5004 bytes"));
+  log.clearRecent();
+  EXPECT_FALSE(store.setInt(key, 1));
+  EXPECT_TRUE(log.contains("refused key"));
+  for (const std::string& line : log.recent()) EXPECT_LT(line.size(), 400u) << line;
+}
+
+TEST(QuotedForLog, ShowsAShortPrefixWithControlBytesSpelledOut) {
+  EXPECT_EQ(quotedForLog("fogOnOff"), "\"fogOnOff\"");
+  EXPECT_EQ(quotedForLog(std::string("a\0b\n\"\xff", 6)), "\"a\\x00b\\x0A\\x22\\xFF\"");
+  EXPECT_EQ(quotedForLog(std::string(40, 'k')), "\"" + std::string(40, 'k') + "\"");
+  EXPECT_EQ(quotedForLog(std::string(41, 'k')), "\"" + std::string(40, 'k') + "\"... (41 bytes)");
+}
+
+// Something other than a file where settings.txt should be: it is reported and never read
+// (a FIFO would block start-up, /dev/zero would never end), and never replaced.
+TEST_F(SettingsTest, APlaceThatIsNotAFileIsReportedAndLeftAlone) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, "a folder"},
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a FIFO"},
+      {"endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "a device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    log.clearRecent();
+    c.make(file());
+    auto type = fs::symlink_status(file()).type();
+
+    SettingsStore store(folder, &log);
+    EXPECT_TRUE(log.contains(file().string() + " is " + c.kind));
+    EXPECT_FALSE(store.quarantined());
+    EXPECT_FALSE(store.setInt("DiffData", 1));
+    EXPECT_EQ(store.getInt("DiffData"), 1);  // kept for this run
+    EXPECT_EQ(fs::symlink_status(file()).type(), type);
+  }
+}
+
+TEST_F(SettingsTest, AFileLargerThanTheCapIsSetAsideUnread) {
+  // A readable file of exactly the cap: the header, one key and a long comment.
+  std::string text = "# morva settings v1\nint DiffData 2\n#";
+  text += std::string(SettingsStore::kMaxFileBytes - text.size() - 1, 'x') + "\n";
+  ASSERT_EQ(text.size(), SettingsStore::kMaxFileBytes);
+  write(file(), text);
+  {
+    SettingsStore store(folder, &log);
+    EXPECT_FALSE(store.quarantined());
+    EXPECT_EQ(store.getInt("DiffData"), 2);
+  }
+  write(file(), text + "x");
+  SettingsStore store(folder, &log);
+  EXPECT_EQ(store.getInt("DiffData"), 0);
+  ASSERT_TRUE(store.quarantined());
+  EXPECT_EQ(fs::file_size(*store.quarantined()), SettingsStore::kMaxFileBytes + 1);
+  EXPECT_TRUE(log.contains(file().string() + " is too large"));
+  EXPECT_TRUE(store.setInt("DiffData", 1));
+  EXPECT_EQ(SettingsStore(folder, &log).getInt("DiffData"), 1);
 }
 
 TEST_F(SettingsTest, RepeatedCorruptionNeverOverwritesAnEarlierCopy) {
@@ -248,7 +554,7 @@ TEST_F(SettingsTest, SerializedTextParsesBack) {
   store.setInt("DiffData", 3);
   store.setFloat("slideData", 0.1f);
   std::map<std::string, std::variant<int, float>> parsed;
-  EXPECT_FALSE(SettingsStore::parse(store.serialize(), parsed));
+  EXPECT_TRUE(SettingsStore::parse(store.serialize(), parsed).empty());
   EXPECT_EQ(std::get<int>(parsed.at("DiffData")), 3);
   EXPECT_EQ(std::get<float>(parsed.at("slideData")), 0.1f);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 
@@ -57,6 +60,23 @@ TEST(SettingsKeys, SensitivityIsStoredTruncated) {
   // A stored 0 means "never set": the default comes back.
   saveSensitivity(store, 0.4f);
   EXPECT_FLOAT_EQ(loadSensitivity(store), 150.0f);
+}
+
+// A slider's value beyond the int range must not reach the conversion, whose result would be
+// undefined there.
+TEST(SettingsKeys, ASensitivityBeyondTheIntRangeIsStoredAsTheNearestInt) {
+  struct Case {
+    float sensitivity;
+    int stored;
+  } cases[] = {{1e10f, INT_MAX},
+               {-1e10f, INT_MIN},
+               {std::numeric_limits<float>::infinity(), INT_MAX},
+               {std::numeric_limits<float>::quiet_NaN(), 0}};
+  for (auto c : cases) {
+    SettingsStore store;
+    saveSensitivity(store, c.sensitivity);
+    EXPECT_EQ(store.getInt(keys::kSensitivity), c.stored) << c.sensitivity;
+  }
 }
 
 TEST(SettingsKeys, QualityMapping) {
