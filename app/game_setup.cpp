@@ -20,8 +20,12 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/ads.h"
+#include "game/common/register.h"
+#include "game/enemy/register.h"
+#include "game/flow/register.h"
 #include "game/host/host.h"
-#include "game/register.h"
+#include "game/player/register.h"
+#include "game/ui/register.h"
 
 namespace morva {
 namespace fs = std::filesystem;
@@ -33,7 +37,11 @@ void registerAllComponents(ComponentRegistry& registry) {
   registerPhysicsComponents(registry);
   registerNavComponents(registry);
   registerAnimComponents(registry);
-  game::registerGameBehaviours(registry);
+  game::registerFlowBehaviours(registry);
+  game::registerPlayerBehaviours(registry);
+  game::registerEnemyBehaviours(registry);
+  game::registerCommonBehaviours(registry);
+  game::registerUiBehaviours(registry);
 }
 
 fs::path assetsFolder(const std::string& flagValue) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "engine/ui/controls.h"
@@ -16,6 +17,16 @@ namespace {
 constexpr int kStickFinger = Input::kFirstVirtualFingerId;
 constexpr int kLookFinger = Input::kFirstVirtualFingerId + 1;
 constexpr int kFirstButtonFinger = Input::kFirstVirtualFingerId + 2;
+// The jump key's touches on the knob, one edge a frame: let go of the walking finger, then
+// down, up, down, up.
+enum JumpStep {
+  kJumpIdle,
+  kJumpLetGo,
+  kJumpFirstDown,
+  kJumpFirstUp,
+  kJumpSecondDown,
+  kJumpSecondUp
+};
 // A mouse at rest lets go of the look pad after this long, so that a still mouse leaves no
 // phantom finger for the on-screen buttons to see.
 constexpr double kLookIdleSeconds = 0.1;
@@ -46,37 +57,70 @@ std::optional<Vec2> landingSpot(World& world, const std::string& name, Vec2 scre
 }
 }  // namespace
 
+BindingDriver::BindingDriver(InputBindings bindings)
+    : bindings_(std::move(bindings)),
+      up_(resolve(bindings_.stickUp)),
+      down_(resolve(bindings_.stickDown)),
+      left_(resolve(bindings_.stickLeft)),
+      right_(resolve(bindings_.stickRight)),
+      jump_(resolve(bindings_.stickJump)),
+      stickPad_(resolveStick(bindings_.stickGamepad)),
+      lookPad_(resolveStick(bindings_.lookGamepad)) {
+  int id = kFirstButtonFinger;
+  for (const auto& [object, names] : bindings_.buttons)
+    buttons_.push_back(ButtonBinding{{object}, resolve(names), id++, {}});
+}
+
+BindingDriver::Codes BindingDriver::resolve(const std::vector<std::string>& names) {
+  Codes codes;
+  for (const auto& n : names) {
+    bool pad = n.size() > 8 && (n.rfind("gamepad.", 0) == 0 || n.rfind("Gamepad.", 0) == 0);
+    int code = pad ? Input::gamepadButtonCode(n.substr(8)) : Input::keyCode(n);
+    if (code != Input::kNoCode) (pad ? codes.padButtons : codes.keys).push_back(code);
+  }
+  return codes;
+}
+
+BindingDriver::PadStick BindingDriver::resolveStick(const std::string& which) {
+  if (which != "left" && which != "right") return {};
+  return {Input::gamepadAxisCode(which + "x"), Input::gamepadAxisCode(which + "y")};
+}
+
 void BindingDriver::drive(World& world, Input& input) {
   forgetLost(input);
-  driveStick(world, input);
+  // The frame a jump's last tap lifts is still the jump's; walking takes the knob after it.
+  bool jumping = jumpStep_ != kJumpIdle;
+  driveJump(world, input);
+  if (!jumping && jumpStep_ == kJumpIdle) driveStick(world, input);
   driveLook(world, input);
   driveButtons(world, input);
 }
 
 // A finger taken away by the system (focus lost) is down no more; the next press starts over.
 void BindingDriver::forgetLost(const Input& input) {
-  auto check = [&](int id, Finger& f) {
+  auto lost = [&](int id, Finger& f) {
     const Touch* t = input.touchById(id);
-    if (f.down && (!t || t->phase == TouchPhase::Canceled)) f.down = false;
+    if (!f.down || (t && t->phase != TouchPhase::Canceled)) return false;
+    f.down = false;
+    return true;
   };
-  check(kStickFinger, stick_);
-  check(kLookFinger, look_);
-  int id = kFirstButtonFinger;
-  for (const auto& entry : bindings_.buttons) check(id++, buttons_[entry.first]);
+  lost(kStickFinger, stick_);
+  if (lost(kLookFinger, look_)) lookCarried_ = {0, 0};
+  for (auto& b : buttons_) lost(b.fingerId, b.finger);
 }
 
-bool BindingDriver::anyHeld(const Input& input, const std::vector<std::string>& names) const {
-  for (const auto& n : names) {
-    bool pad = n.size() > 8 && (n.rfind("gamepad.", 0) == 0 || n.rfind("Gamepad.", 0) == 0);
-    if (pad ? input.isGamepadButtonHeld(n.substr(8)) : input.isKeyHeld(n)) return true;
-  }
+bool BindingDriver::anyActive(const Input& input, const Codes& codes) {
+  for (int k : codes.keys)
+    if (input.keyActive(k)) return true;
+  for (int b : codes.padButtons)
+    if (input.gamepadButtonActive(b)) return true;
   return false;
 }
 
-Vec2 BindingDriver::gamepadStick(const Input& input, const std::string& which) const {
-  if (which != "left" && which != "right") return {0, 0};
+Vec2 BindingDriver::gamepadStick(const Input& input, PadStick stick) const {
+  if (stick.x == Input::kNoCode) return {0, 0};
   // Pads report y downwards; the screen's y goes up.
-  Vec2 v{input.gamepadAxisValue(which + "x"), -input.gamepadAxisValue(which + "y")};
+  Vec2 v{input.gamepadAxisValue(stick.x), -input.gamepadAxisValue(stick.y)};
   float len = glm::length(v);
   if (len <= bindings_.gamepadDeadZone) return {0, 0};
   // The live range outside the dead zone is stretched back to 0..1.
@@ -87,20 +131,20 @@ Vec2 BindingDriver::gamepadStick(const Input& input, const std::string& which) c
 
 Vec2 BindingDriver::stickDeflection(const Input& input) const {
   Vec2 keys{0, 0};
-  if (anyHeld(input, bindings_.stickUp)) keys.y += 1;
-  if (anyHeld(input, bindings_.stickDown)) keys.y -= 1;
-  if (anyHeld(input, bindings_.stickRight)) keys.x += 1;
-  if (anyHeld(input, bindings_.stickLeft)) keys.x -= 1;
+  if (anyActive(input, up_)) keys.y += 1;
+  if (anyActive(input, down_)) keys.y -= 1;
+  if (anyActive(input, right_)) keys.x += 1;
+  if (anyActive(input, left_)) keys.x -= 1;
   // A key pushes the knob past its edge, as a thumb pressed all the way would; the stick
   // clamps it to its own range.
   if (keys != Vec2{0, 0}) return keys * 2.0f;
-  return gamepadStick(input, bindings_.stickGamepad);
+  return gamepadStick(input, stickPad_);
 }
 
 Vec2 BindingDriver::lookMotion(const Input& input, float dt) const {
   Vec2 m{0, 0};
   if (bindings_.lookMouse) m += input.mouseMotionThisFrame() * bindings_.lookMouseScale;
-  m += gamepadStick(input, bindings_.lookGamepad) * bindings_.lookGamepadSpeed * dt;
+  m += gamepadStick(input, lookPad_) * bindings_.lookGamepadSpeed * dt;
   return m;
 }
 
@@ -125,6 +169,41 @@ void BindingDriver::release(Input& input, int id, Finger& f) {
   f.down = false;
 }
 
+// A jump key taps the knob twice, as a thumb jumps; a walking finger lets go first and lands
+// again afterwards when the walking keys are still held. The taps land on the knob at rest.
+void BindingDriver::driveJump(World& world, Input& input) {
+  bool held = anyActive(input, jump_);
+  bool pressed = held && !jumpKeyHeld_;
+  jumpKeyHeld_ = held;
+  switch (jumpStep_) {
+    case kJumpIdle:
+      if (!pressed) return;
+      jumpStep_ = kJumpLetGo;
+      [[fallthrough]];
+    case kJumpLetGo:
+      if (stick_.down) {
+        release(input, kStickFinger, stick_);
+        jumpStep_ = kJumpFirstDown;
+        return;
+      }
+      [[fallthrough]];
+    case kJumpFirstDown:
+    case kJumpSecondDown:
+      // No knob shown: nothing to tap, the jump is dropped.
+      if (!press(world, input, bindings_.stickObjects, kStickFinger, stick_)) {
+        jumpStep_ = kJumpIdle;
+        return;
+      }
+      jumpStep_ = jumpStep_ == kJumpSecondDown ? kJumpSecondUp : kJumpFirstUp;
+      return;
+    case kJumpFirstUp:
+    case kJumpSecondUp:
+      if (stick_.down) release(input, kStickFinger, stick_);
+      jumpStep_ = jumpStep_ == kJumpFirstUp ? kJumpSecondDown : kJumpIdle;
+      return;
+  }
+}
+
 // The knob is touched at its centre first and dragged from the next frame on, as a thumb does:
 // the stick only takes a finger that lands on the knob.
 void BindingDriver::driveStick(World& world, Input& input) {
@@ -145,22 +224,31 @@ void BindingDriver::driveStick(World& world, Input& input) {
 }
 
 // The virtual finger starts at the pad's centre and follows the motion; when it would leave
-// the pad it lets go and lands at the centre again, so it never strays onto other controls.
+// the pad it lets go at the pad's edge and lands at the centre again, so it never strays onto
+// other controls. What did not fit, and what arrives while it lands (a landing moves nothing),
+// is carried to the next frame, so no motion is lost however large.
 void BindingDriver::driveLook(World& world, Input& input) {
   double now = world.time().unscaledTime;
-  Vec2 m = lookMotion(input, world.time().unscaledDeltaTime);
+  Vec2 m = lookMotion(input, world.time().unscaledDeltaTime) + lookCarried_;
+  lookCarried_ = {0, 0};
   if (m == Vec2{0, 0}) {
     if (look_.down && now - look_.lastMotion > kLookIdleSeconds) release(input, kLookFinger, look_);
     return;
   }
   if (!look_.down) {
-    if (press(world, input, bindings_.lookObjects, kLookFinger, look_)) look_.lastMotion = now;
+    if (press(world, input, bindings_.lookObjects, kLookFinger, look_)) {
+      look_.lastMotion = now;
+      lookCarried_ = m;
+    }
     return;
   }
   look_.lastMotion = now;
   Vec2 next = look_.position + m;
   if (!look_.zone.contains(next)) {
-    look_.position = next;
+    Vec2 inside = glm::clamp(next, look_.zone.min(), look_.zone.max());
+    lookCarried_ = next - inside;
+    look_.position = inside;
+    input.fingerMove(kLookFinger, inside);
     release(input, kLookFinger, look_);
     return;
   }
@@ -169,16 +257,14 @@ void BindingDriver::driveLook(World& world, Input& input) {
 }
 
 void BindingDriver::driveButtons(World& world, Input& input) {
-  int id = kFirstButtonFinger;
-  for (const auto& [object, names] : bindings_.buttons) {
-    Finger& f = buttons_[object];
-    bool held = anyHeld(input, names);
+  for (auto& b : buttons_) {
+    Finger& f = b.finger;
+    bool held = anyActive(input, b.codes);
     // Only the moment of pressing taps: a button that appears while the key is still held
     // (the one that replaced the button just tapped) is left alone.
-    if (held && !f.keyHeld) press(world, input, {object}, id, f);
-    if (!held && f.down) release(input, id, f);
+    if (held && !f.keyHeld) press(world, input, b.objects, b.fingerId, f);
+    if (!held && f.down) release(input, b.fingerId, f);
     f.keyHeld = held;
-    ++id;
   }
 }
 

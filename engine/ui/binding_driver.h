@@ -1,9 +1,11 @@
 #pragma once
 // Turns held keys, mouse motion and gamepad state into virtual fingers on the controls an
 // InputBindings table names. Run by Input at the start of a frame, before the touches settle.
+// Key and button names are resolved to codes once, when the table is set, so a frame does no
+// string work.
 
-#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/ui/bindings.h"
 #include "engine/ui/rect.h"
@@ -15,7 +17,7 @@ class World;
 
 class BindingDriver {
  public:
-  explicit BindingDriver(InputBindings bindings) : bindings_(std::move(bindings)) {}
+  explicit BindingDriver(InputBindings bindings);
   const InputBindings& bindings() const { return bindings_; }
   void drive(World& world, Input& input);
 
@@ -29,11 +31,28 @@ class BindingDriver {
     double lastMotion = 0;
     bool keyHeld = false;  // a bound key was held last frame
   };
+  // The keys and pad buttons of one binding, as codes.
+  struct Codes {
+    std::vector<int> keys, padButtons;
+  };
+  // A gamepad stick's two axes; none when the binding says none.
+  struct PadStick {
+    int x = -1, y = -1;
+  };
+  struct ButtonBinding {
+    std::vector<std::string> objects;  // the one control object it taps
+    Codes codes;
+    int fingerId = 0;
+    Finger finger;
+  };
+  static Codes resolve(const std::vector<std::string>& names);
+  static PadStick resolveStick(const std::string& which);
   Vec2 stickDeflection(const Input& input) const;
   Vec2 lookMotion(const Input& input, float dt) const;
-  Vec2 gamepadStick(const Input& input, const std::string& which) const;
-  bool anyHeld(const Input& input, const std::vector<std::string>& names) const;
+  Vec2 gamepadStick(const Input& input, PadStick stick) const;
+  static bool anyActive(const Input& input, const Codes& codes);
   void forgetLost(const Input& input);
+  void driveJump(World& world, Input& input);
   void driveStick(World& world, Input& input);
   void driveLook(World& world, Input& input);
   void driveButtons(World& world, Input& input);
@@ -42,9 +61,15 @@ class BindingDriver {
   void release(Input& input, int id, Finger& f);
 
   InputBindings bindings_;
+  Codes up_, down_, left_, right_, jump_;
+  PadStick stickPad_, lookPad_;
+  std::vector<ButtonBinding> buttons_;
   Finger stick_;
   Finger look_;
-  std::map<std::string, Finger> buttons_;
+  Vec2 lookCarried_{0, 0};  // motion that arrived while the look finger was landing again
+  // The jump key's double tap on the knob, one touch edge a frame; 0 while none is under way.
+  int jumpStep_ = 0;
+  bool jumpKeyHeld_ = false;
 };
 
 }  // namespace morva

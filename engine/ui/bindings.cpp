@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/ui/input.h"
 
 namespace morva {
 
@@ -32,81 +33,11 @@ std::vector<std::string> splitList(const std::string& value) {
   return out;
 }
 
-const std::set<std::string>& keyNames() {
-  static const std::set<std::string> names = [] {
-    std::set<std::string> n;
-    for (char c = 'a'; c <= 'z'; ++c) n.insert(std::string(1, c));
-    for (char c = '0'; c <= '9'; ++c) {
-      n.insert(std::string(1, c));
-      n.insert(std::string("keypad ") + c);
-    }
-    for (int i = 1; i <= 12; ++i) n.insert("f" + std::to_string(i));
-    for (const char* k : {"up",
-                          "down",
-                          "left",
-                          "right",
-                          "space",
-                          "return",
-                          "escape",
-                          "tab",
-                          "backspace",
-                          "delete",
-                          "insert",
-                          "home",
-                          "end",
-                          "pageup",
-                          "pagedown",
-                          "left shift",
-                          "right shift",
-                          "left ctrl",
-                          "right ctrl",
-                          "left alt",
-                          "right alt",
-                          "capslock",
-                          "keypad enter",
-                          "keypad +",
-                          "keypad -",
-                          ",",
-                          ".",
-                          "-",
-                          "=",
-                          "/",
-                          ";",
-                          "'",
-                          "[",
-                          "]",
-                          "\\",
-                          "`"})
-      n.insert(k);
-    return n;
-  }();
-  return names;
-}
-
-const std::set<std::string>& gamepadButtonNames() {
-  static const std::set<std::string> names{"a",
-                                           "b",
-                                           "x",
-                                           "y",
-                                           "back",
-                                           "guide",
-                                           "start",
-                                           "leftstick",
-                                           "rightstick",
-                                           "leftshoulder",
-                                           "rightshoulder",
-                                           "dpup",
-                                           "dpdown",
-                                           "dpleft",
-                                           "dpright"};
-  return names;
-}
-
 // A key or a gamepad button, as a binding may name it.
 bool validInputName(const std::string& name) {
   std::string n = lowered(name);
-  if (n.rfind("gamepad.", 0) == 0) return gamepadButtonNames().count(n.substr(8)) != 0;
-  return keyNames().count(n) != 0;
+  if (n.rfind("gamepad.", 0) == 0) return Input::gamepadButtonCode(n.substr(8)) != Input::kNoCode;
+  return Input::keyCode(n) != Input::kNoCode;
 }
 
 bool parseFloat(const std::string& s, float& out) {
@@ -143,6 +74,7 @@ class Parser {
     if (key == "stick.down") return void(inputs(key, value, b_.stickDown));
     if (key == "stick.left") return void(inputs(key, value, b_.stickLeft));
     if (key == "stick.right") return void(inputs(key, value, b_.stickRight));
+    if (key == "stick.jump") return void(inputs(key, value, b_.stickJump));
     if (key == "stick.gamepad") return gamepadStick(key, value, b_.stickGamepad);
     if (key == "lookpad") return lookSources(value);
     if (key == "lookpad.mouseScale") return number(key, value, b_.lookMouseScale);

@@ -8,6 +8,8 @@
 //   stick.up = W, Up                 keys (or gamepad.<button>) that push it; also .down .left
 //                                    .right
 //   stick.gamepad = left             gamepad stick that drags it: left, right or none
+//   stick.jump = Space               keys (or gamepad.<button>) that double-tap the knob,
+//                                    which is how a thumb jumps
 //   lookpad.object = LookPad         object of the look pad (several: the first shown)
 //   lookpad = mouse, gamepad.right   what drags the look pad (mouse, gamepad.left|right, none)
 //   lookpad.mouseScale = 1           pixels of drag per pixel of mouse motion
@@ -39,6 +41,7 @@ struct InputBindings {
   std::vector<std::string> stickDown{"S", "Down"};
   std::vector<std::string> stickLeft{"A", "Left"};
   std::vector<std::string> stickRight{"D", "Right"};
+  std::vector<std::string> stickJump{"Space"};
   std::string stickGamepad = "left";
   std::vector<std::string> lookObjects{"LookPad", "swipe"};
   bool lookMouse = true;

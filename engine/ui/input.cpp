@@ -4,16 +4,97 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "engine/ui/binding_driver.h"
 
 namespace morva {
 
 namespace {
-std::string lowered(const std::string& s) {
-  std::string out = s;
+std::string lowered(std::string_view s) {
+  std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
+}
+
+// Lower-case name → index into its table.
+using CodeTable = std::unordered_map<std::string, int>;
+
+int lookUp(const CodeTable& table, std::string_view name) {
+  auto it = table.find(lowered(name));
+  return it == table.end() ? Input::kNoCode : it->second;
+}
+
+CodeTable numbered(const std::vector<std::string>& names) {
+  CodeTable t;
+  for (const auto& n : names) t.emplace(n, int(t.size()));
+  return t;
+}
+
+// SDL's key names for every key a binding may name.
+const CodeTable& keyTable() {
+  static const CodeTable table = [] {
+    std::vector<std::string> n;
+    for (char c = 'a'; c <= 'z'; ++c) n.emplace_back(1, c);
+    for (char c = '0'; c <= '9'; ++c) {
+      n.emplace_back(1, c);
+      n.push_back(std::string("keypad ") + c);
+    }
+    for (int i = 1; i <= 12; ++i) n.push_back("f" + std::to_string(i));
+    for (const char* k : {"up",
+                          "down",
+                          "left",
+                          "right",
+                          "space",
+                          "return",
+                          "escape",
+                          "tab",
+                          "backspace",
+                          "delete",
+                          "insert",
+                          "home",
+                          "end",
+                          "pageup",
+                          "pagedown",
+                          "left shift",
+                          "right shift",
+                          "left ctrl",
+                          "right ctrl",
+                          "left alt",
+                          "right alt",
+                          "capslock",
+                          "keypad enter",
+                          "keypad +",
+                          "keypad -",
+                          ",",
+                          ".",
+                          "-",
+                          "=",
+                          "/",
+                          ";",
+                          "'",
+                          "[",
+                          "]",
+                          "\\",
+                          "`"})
+      n.push_back(k);
+    return numbered(n);
+  }();
+  return table;
+}
+
+// SDL's game-controller button names.
+const CodeTable& padButtonTable() {
+  static const CodeTable table =
+      numbered({"a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
+                "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"});
+  return table;
+}
+
+const CodeTable& padAxisTable() {
+  static const CodeTable table =
+      numbered({"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"});
+  return table;
 }
 bool isOver(TouchPhase p) {
   return p == TouchPhase::Ended || p == TouchPhase::Canceled;
@@ -34,6 +115,16 @@ const char* touchPhaseName(TouchPhase phase) {
       return "Canceled";
   }
   return "?";
+}
+
+int Input::keyCode(std::string_view name) {
+  return lookUp(keyTable(), name);
+}
+int Input::gamepadButtonCode(std::string_view name) {
+  return lookUp(padButtonTable(), name);
+}
+int Input::gamepadAxisCode(std::string_view name) {
+  return lookUp(padAxisTable(), name);
 }
 
 Input::Input() = default;
@@ -97,40 +188,43 @@ void Input::releaseAll() {
   for (int id : fingers) fingerCancel(id);
   keys_.clear();
   buttons_.clear();
-  axes_.clear();
+  axes_.fill(0);
   pendingMouseMotion_ = {0, 0};
 }
 
 void Input::keyDown(const std::string& name) {
   record("key down " + quoted(name));
-  keys_.insert(lowered(name));
+  keys_.down(keyCode(name));
 }
 void Input::keyUp(const std::string& name) {
   record("key up " + quoted(name));
-  keys_.erase(lowered(name));
+  keys_.up(keyCode(name));
 }
 bool Input::isKeyHeld(const std::string& name) const {
-  return keys_.count(lowered(name)) != 0;
+  return keys_.isHeld(keyCode(name));
 }
 
 void Input::gamepadAxis(const std::string& axis, float value) {
   record("gamepad axis " + quoted(axis) + " " + num(value));
-  axes_[lowered(axis)] = std::clamp(value, -1.0f, 1.0f);
+  int code = gamepadAxisCode(axis);
+  if (code != kNoCode) axes_[size_t(code)] = std::clamp(value, -1.0f, 1.0f);
 }
 float Input::gamepadAxisValue(const std::string& axis) const {
-  auto it = axes_.find(lowered(axis));
-  return it == axes_.end() ? 0.0f : it->second;
+  return gamepadAxisValue(gamepadAxisCode(axis));
+}
+float Input::gamepadAxisValue(int code) const {
+  return code >= 0 && code < kPadAxisCount ? axes_[size_t(code)] : 0.0f;
 }
 void Input::gamepadButtonDown(const std::string& button) {
   record("gamepad down " + quoted(button) + " 0");
-  buttons_.insert(lowered(button));
+  buttons_.down(gamepadButtonCode(button));
 }
 void Input::gamepadButtonUp(const std::string& button) {
   record("gamepad up " + quoted(button) + " 0");
-  buttons_.erase(lowered(button));
+  buttons_.up(gamepadButtonCode(button));
 }
 bool Input::isGamepadButtonHeld(const std::string& button) const {
-  return buttons_.count(lowered(button)) != 0;
+  return buttons_.isHeld(gamepadButtonCode(button));
 }
 
 void Input::setBindings(const InputBindings& bindings) {
@@ -154,6 +248,8 @@ void Input::advance(double now) {
 void Input::latchDevices() {
   mouseMotion_ = pendingMouseMotion_;
   pendingMouseMotion_ = {0, 0};
+  keys_.latch();
+  buttons_.latch();
 }
 
 int Input::tapCountFor(Vec2 position, double now) const {
@@ -163,8 +259,27 @@ int Input::tapCountFor(Vec2 position, double now) const {
   return soon && near ? lastTap_->count + 1 : 1;
 }
 
-void Input::rememberTap(const Touch& t, double now) {
-  lastTap_ = LastTap{t.position, now, t.tapCount};
+void Input::began(const Touch& t, double now) {
+  starts_[t.fingerId] = TouchStart{t.position, now};
+}
+
+void Input::moved(const Touch& t) {
+  auto it = starts_.find(t.fingerId);
+  if (it == starts_.end()) return;
+  it->second.travel = std::max(it->second.travel, glm::length(t.position - it->second.position));
+}
+
+// A touch that lasted long or wandered ends without counting as a tap, and the next touch
+// starts a new count.
+void Input::rememberIfTap(const Touch& t, double now) {
+  auto it = starts_.find(t.fingerId);
+  bool tap = it != starts_.end() && now - it->second.time <= tapMaxSeconds &&
+             it->second.travel <= tapMaxTravelPixels;
+  if (it != starts_.end()) starts_.erase(it);
+  if (tap)
+    lastTap_ = LastTap{t.position, now, t.tapCount};
+  else
+    lastTap_.reset();
 }
 
 // One frame shows at most one beginning and one end per finger: an event that would hide an
@@ -204,6 +319,7 @@ void Input::applyOrDefer(const Event& e, std::set<int>& deferredFingers,
       if (!t) {
         touches_.push_back(
             Touch{e.fingerId, e.position, {0, 0}, TouchPhase::Began, tapCountFor(e.position, now)});
+        began(touches_.back(), now);
         return;
       }
       [[fallthrough]];  // a second down of a finger already down is a move
@@ -211,6 +327,7 @@ void Input::applyOrDefer(const Event& e, std::set<int>& deferredFingers,
       if (!t) return;
       t->deltaPosition += e.position - t->position;
       t->position = e.position;
+      moved(*t);
       if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
       return;
     case EventKind::Up:
@@ -220,10 +337,12 @@ void Input::applyOrDefer(const Event& e, std::set<int>& deferredFingers,
       if (e.kind == EventKind::Up) {
         t->deltaPosition += e.position - t->position;
         t->position = e.position;
+        moved(*t);
         t->phase = TouchPhase::Ended;
-        rememberTap(*t, now);
+        rememberIfTap(*t, now);
       } else {
         t->phase = TouchPhase::Canceled;
+        starts_.erase(t->fingerId);
       }
       return;
   }

@@ -8,12 +8,15 @@
 // since the last frame into this frame's touches. Keys and gamepads never reach the game
 // directly: an InputBindings table turns them into virtual touches on named on-screen controls.
 
+#include <array>
+#include <bitset>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -73,7 +76,8 @@ class Input : public System {
   // so nothing stays held down while the player is elsewhere.
   void releaseAll();
 
-  // Keys by name, case-insensitive ("W", "Up", "Escape", "E", "Space").
+  // Keys by name, case-insensitive ("W", "Up", "Escape", "E", "Space"). Only the keys of
+  // keyCode's table are tracked; others are recorded and otherwise ignored.
   void keyDown(const std::string& name);
   void keyUp(const std::string& name);
   bool isKeyHeld(const std::string& name) const;
@@ -96,6 +100,21 @@ class Input : public System {
   void gamepadButtonUp(const std::string& button);
   bool isGamepadButtonHeld(const std::string& button) const;
 
+  // --- keys, pad buttons and axes by code: names are resolved once (bindings at load), so a
+  // frame compares small numbers. kNoCode for a name the tables do not know.
+  static constexpr int kNoCode = -1;
+  static constexpr int kMaxKeys = 128;
+  static constexpr int kMaxPadButtons = 32;
+  static constexpr int kPadAxisCount = 6;
+  static int keyCode(std::string_view name);
+  static int gamepadButtonCode(std::string_view name);
+  static int gamepadAxisCode(std::string_view name);
+  // Held now, or pressed at some moment since the previous frame: a key that goes down and up
+  // between two frames still counts as pressed for the frame that follows.
+  bool keyActive(int code) const { return activeIn(keys_, code); }
+  bool gamepadButtonActive(int code) const { return activeIn(buttons_, code); }
+  float gamepadAxisValue(int code) const;
+
   // --- recording: every injected event, as a line of the scenario-script language
   // ("touch down 1000 320 200", "key down W", "mouse motion 4 -2", "gamepad axis leftx 0.5").
   using Recorder = std::function<void(const std::string& line)>;
@@ -104,6 +123,10 @@ class Input : public System {
   // --- tap counting
   float tapWindowSeconds = 0.3f;  ///< real seconds from one tap's end to the next's start
   float tapSlopPixels = 40.0f;    ///< how far apart two taps of one multi-tap may be
+  // Only a short touch that barely moves is a tap; a thumb resting on the stick and lifted is
+  // not, so putting it back soon after does not make a double tap.
+  float tapMaxSeconds = 0.25f;       ///< real seconds from touch-down to lift
+  float tapMaxTravelPixels = 20.0f;  ///< farthest the finger may stray from where it went down
 
   // --- bindings: keys and gamepad onto on-screen controls
   void setBindings(const InputBindings& bindings);
@@ -126,22 +149,59 @@ class Input : public System {
     double endTime;
     int count;
   };
+  // Where and when a finger went down, and how far it has strayed since.
+  struct TouchStart {
+    Vec2 position;
+    double time;
+    float travel = 0;
+  };
+  // Held state of one kind of device button, with the presses since the last frame.
+  template <size_t N>
+  struct Buttons {
+    std::bitset<N> held, pressedPending, pressedThisFrame;
+    void down(int code) {
+      if (code < 0 || code >= int(N)) return;
+      held.set(size_t(code));
+      pressedPending.set(size_t(code));
+    }
+    void up(int code) {
+      if (code >= 0 && code < int(N)) held.reset(size_t(code));
+    }
+    void latch() {
+      pressedThisFrame = pressedPending;
+      pressedPending.reset();
+    }
+    void clear() {
+      held.reset();
+      pressedPending.reset();
+      pressedThisFrame.reset();
+    }
+    bool isHeld(int code) const { return code >= 0 && code < int(N) && held.test(size_t(code)); }
+  };
+  template <size_t N>
+  static bool activeIn(const Buttons<N>& b, int code) {
+    return code >= 0 && code < int(N) &&
+           (b.held.test(size_t(code)) || b.pressedThisFrame.test(size_t(code)));
+  }
   void latchDevices();
   void settleTouches(double now);
   void applyOrDefer(const Event& e, std::set<int>& deferredFingers, std::vector<Event>& deferred,
                     double now);
   Touch* find(int fingerId);
   int tapCountFor(Vec2 position, double now) const;
-  void rememberTap(const Touch& t, double now);
+  void began(const Touch& t, double now);
+  void moved(const Touch& t);
+  void rememberIfTap(const Touch& t, double now);
 
   std::vector<Touch> touches_;
   std::vector<Event> pending_;
   std::optional<LastTap> lastTap_;
+  std::map<int, TouchStart> starts_;
   Vec2 screenSize_{1280, 720};
   Vec3 acceleration_{0, 0, -1};
-  std::set<std::string> keys_;
-  std::map<std::string, float> axes_;
-  std::set<std::string> buttons_;
+  Buttons<kMaxKeys> keys_;
+  Buttons<kMaxPadButtons> buttons_;
+  std::array<float, kPadAxisCount> axes_{};
   void record(const std::string& line) const {
     if (recorder_) recorder_(line);
   }

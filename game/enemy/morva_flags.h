@@ -1,6 +1,8 @@
 #pragma once
-// Morva. For now only the flags other parts already write; her patrol, hunt and capture come
-// with the enemy work.
+// Morva's hub: the flags the rest of the house sets and reads on her. Any behaviour may include
+// this and set them; only her own behaviour acts on them, on its next physics step. Her patrol,
+// hunt and capture come with the enemy work and keep their working state in the enemy folder's
+// sources, so this header stays the short list of what others may touch.
 
 #include "engine/core/world.h"
 

@@ -7,7 +7,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/ui/input.h"
 #include "game/common/sound_effects.h"
-#include "game/enemy/enemy_ai_morva.h"
+#include "game/enemy/morva_flags.h"
 #include "game/flow/player_caught.h"
 #include "game/player/footsteps.h"
 #include "game/player/joystick.h"

@@ -35,6 +35,7 @@ TEST(BindingsTableTest, ReadsEveryKindOfEntry) {
       "stick.up = I   # comment\n"
       "\n"
       "stick.gamepad = right\n"
+      "stick.jump = J, gamepad.leftstick\n"
       "lookpad = gamepad.left\n"
       "lookpad.object = lookArea\n"
       "lookpad.mouseScale = 2.5\n"
@@ -46,6 +47,7 @@ TEST(BindingsTableTest, ReadsEveryKindOfEntry) {
   EXPECT_EQ(b.stickUp, std::vector<std::string>{"I"});
   EXPECT_EQ(b.stickDown, InputBindings::defaults().stickDown);
   EXPECT_EQ(b.stickGamepad, "right");
+  EXPECT_EQ(b.stickJump, (std::vector<std::string>{"J", "gamepad.leftstick"}));
   EXPECT_FALSE(b.lookMouse);
   EXPECT_EQ(b.lookGamepad, "left");
   EXPECT_EQ(b.lookObjects, std::vector<std::string>{"lookArea"});
@@ -85,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"no_name", "= W", "missing a name"},
                     BadLine{"unknown_key_name", "stick.up = W, Upp", "'Upp' is not a key"},
                     BadLine{"unknown_pad_button", "button.pickUpButton = gamepad.z", "gamepad.z"},
-                    BadLine{"unknown_entry", "stick.jump = Space", "unknown binding 'stick.jump'"},
+                    BadLine{"unknown_entry", "stick.fly = Space", "unknown binding 'stick.fly'"},
                     BadLine{"bad_stick", "stick.gamepad = middle", "left, right or none"},
                     BadLine{"bad_look_source", "lookpad = trackball", "'trackball' is not a look"},
                     BadLine{"bad_number", "lookpad.mouseScale = fast", "positive number"},
@@ -235,10 +237,11 @@ TEST_F(BindingDriveTest, AHiddenStickGetsNoFinger) {
 
 TEST_F(BindingDriveTest, MouseMotionDragsTheLookPad) {
   input.mouseMotion({5, 0});
-  frame();  // the finger lands on the pad
+  frame();  // the finger lands on the pad; its motion comes with the next frame's
+  EXPECT_EQ(pad->axis("Horizontal"), 0);
   input.mouseMotion({30, -10});
   frame();
-  EXPECT_FLOAT_EQ(pad->axis("Horizontal"), 0.3f);
+  EXPECT_FLOAT_EQ(pad->axis("Horizontal"), 0.35f);
   EXPECT_FLOAT_EQ(pad->axis("Vertical"), -0.1f);
   frame();
   EXPECT_EQ(pad->axis("Horizontal"), 0);
@@ -278,8 +281,30 @@ TEST_F(BindingDriveTest, TheRightGamepadStickTurnsTheLookPadAtItsSpeed) {
   input.gamepadAxis("rightx", 1);
   frame();
   frame();
+  frame();
   // 900 pixels a second for a 60th of a second, 100 pixels per unit
   EXPECT_NEAR(pad->axis("Horizontal"), 0.15f, 1e-4);
+}
+
+// However large a motion, the look pad sees all of it: what would carry the finger off the
+// pad, and what arrives while it lands at the centre again, comes with the following frames.
+TEST_F(BindingDriveTest, NoMouseMotionIsLostHoweverLarge) {
+  struct Case {
+    Vec2 perFrame;
+    int frames;
+  } cases[] = {{{30, 0}, 5}, {{900, 0}, 3}, {{-700, 500}, 4}, {{2500, -2500}, 1}};
+  for (auto c : cases) {
+    Vec2 seen{0, 0};
+    for (int i = 0; i < c.frames + 60; ++i) {
+      if (i < c.frames) input.mouseMotion(c.perFrame);
+      frame();
+      seen += Vec2(pad->axis("Horizontal"), pad->axis("Vertical")) * 100.0f;
+    }
+    Vec2 sent = c.perFrame * float(c.frames);
+    EXPECT_NEAR(seen.x, sent.x, 0.05f) << sent.x << "," << sent.y;
+    EXPECT_NEAR(seen.y, sent.y, 0.05f) << sent.x << "," << sent.y;
+    EXPECT_FALSE(pad->fingerDown());
+  }
 }
 
 TEST_F(BindingDriveTest, AButtonKeyTapsItsControlLikeAFinger) {
@@ -326,6 +351,64 @@ TEST_F(BindingDriveTest, OneEscapeOpensTheMenuAndTheNextOneResumes) {
   pressEscape();
   EXPECT_FALSE(menu->activeSelf());
   EXPECT_TRUE(open->activeSelf());
+}
+
+// A key that goes down and up between two frames is still a press: the quick Escape a
+// player taps opens the menu.
+TEST_F(BindingDriveTest, AKeyPressedAndReleasedWithinOneFrameStillTaps) {
+  for (int press = 1; press <= 3; ++press) {
+    input.keyDown("E");
+    input.keyUp("E");
+    frame();
+    frame();
+    EXPECT_EQ(pickUps, press);
+  }
+  input.gamepadButtonDown("a");
+  input.gamepadButtonUp("a");
+  frame();
+  frame();
+  EXPECT_EQ(pickUps, 4);
+}
+
+TEST_F(BindingDriveTest, TheJumpKeyDoubleTapsTheKnobAtRest) {
+  input.keyDown("Space");
+  input.keyUp("Space");
+  std::vector<Vec2> downs;
+  std::vector<TouchPhase> phases;
+  for (int i = 0; i < 6; ++i) {
+    frame();
+    const Touch* t = stickTouch();
+    phases.push_back(t ? t->phase : TouchPhase::Stationary);
+    if (t && t->phase == TouchPhase::Began) downs.push_back(t->position);
+  }
+  using P = TouchPhase;
+  EXPECT_EQ(phases,
+            (std::vector<P>{P::Began, P::Ended, P::Began, P::Ended, P::Stationary, P::Stationary}));
+  ASSERT_EQ(downs.size(), 2u);
+  EXPECT_EQ(downs[0], knobCentre());
+  EXPECT_EQ(downs[1], knobCentre());
+  EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(BindingDriveTest, JumpingWhileWalkingLetsGoOfTheKnobAndTakesItAgain) {
+  input.keyDown("W");
+  frame();
+  frame();
+  ASSERT_EQ(stickTouch()->phase, TouchPhase::Moved);
+  input.keyDown("Space");
+  std::vector<TouchPhase> phases;
+  for (int i = 0; i < 7; ++i) {
+    frame();
+    phases.push_back(stickTouch() ? stickTouch()->phase : TouchPhase::Stationary);
+  }
+  using P = TouchPhase;
+  EXPECT_EQ(phases,
+            (std::vector<P>{P::Ended, P::Began, P::Ended, P::Began, P::Ended, P::Began, P::Moved}))
+      << "let go, two taps, then walking again";
+  input.keyUp("Space");
+  frame();
+  frame();
+  EXPECT_EQ(stickTouch()->phase, TouchPhase::Stationary) << "holding Space taps once only";
 }
 
 TEST_F(BindingDriveTest, TheFirstShownOfSeveralStickObjectsIsUsed) {

@@ -152,6 +152,116 @@ TEST_F(InputTest, ThirdQuickTapCountsThree) {
   EXPECT_EQ(in.touchById(1)->tapCount, 3);
 }
 
+// Only a short touch that barely moves is a tap: a thumb that rested on the stick, or slid,
+// and is put back soon after starts a new count.
+struct TouchCase {
+  const char* name;
+  double held;   // real seconds from touch-down to lift
+  float travel;  // pixels the finger strays and comes back from
+  int expected;  // tap count of the next touch, soon after and at the same place
+};
+
+class TapRuleTest : public InputTest, public testing::WithParamInterface<TouchCase> {};
+
+TEST_P(TapRuleTest, OnlyAShortStillTouchIsATap) {
+  const TouchCase& c = GetParam();
+  in.fingerDown(1, {100, 100});
+  next(0);
+  if (c.travel > 0) {
+    in.fingerMove(1, {100 + c.travel, 100});
+    next(0);
+    in.fingerMove(1, {100, 100});
+  }
+  next(c.held);
+  in.fingerUp(1, {100, 100});
+  next(0);
+  next(0.1);
+  in.fingerDown(2, {100, 100});
+  next(0);
+  EXPECT_EQ(in.touchById(2)->tapCount, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, TapRuleTest,
+                         testing::Values(TouchCase{"quick_and_still", 0.1, 0, 2},
+                                         TouchCase{"as_long_as_a_tap_may_be", 0.25, 0, 2},
+                                         TouchCase{"a_little_too_long", 0.26, 0, 1},
+                                         TouchCase{"a_thumb_resting", 2.0, 0, 1},
+                                         TouchCase{"as_far_as_a_tap_may_stray", 0.1, 20, 2},
+                                         TouchCase{"a_little_too_far", 0.1, 21, 1},
+                                         TouchCase{"a_slide", 0.1, 120, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputTest, ATouchThatIsNoTapEndsTheCount) {
+  in.fingerDown(1, {50, 50});
+  next(0.05);
+  in.fingerUp(1, {50, 50});
+  next(0.05);
+  in.fingerDown(1, {50, 50});  // a second tap ...
+  next(0.05);
+  EXPECT_EQ(in.touchById(1)->tapCount, 2);
+  next(1.0);  // ... held down
+  in.fingerUp(1, {50, 50});
+  next(0.05);
+  in.fingerDown(1, {50, 50});
+  next(0.05);
+  EXPECT_EQ(in.touchById(1)->tapCount, 1);
+}
+
+TEST_F(InputTest, ACancelledTouchWhileAnotherFingerIsDownCountsNoTap) {
+  in.fingerDown(1, {100, 100});
+  in.fingerDown(2, {900, 300});
+  next(0.05);
+  in.fingerCancel(1);
+  next(0.05);
+  EXPECT_EQ(in.touchById(1)->phase, TouchPhase::Canceled);
+  EXPECT_EQ(in.touchById(2)->phase, TouchPhase::Stationary);
+  next(0.05);
+  in.fingerDown(1, {100, 100});
+  next(0.05);
+  EXPECT_EQ(in.touchById(1)->tapCount, 1);
+  EXPECT_EQ(in.touchById(2)->phase, TouchPhase::Stationary);
+}
+
+// Names are resolved once to codes; a frame asks by code.
+TEST_F(InputTest, KeyAndPadNamesResolveToCodesWhateverTheirCase) {
+  EXPECT_EQ(Input::keyCode("Left Shift"), Input::keyCode("left shift"));
+  EXPECT_NE(Input::keyCode("W"), Input::kNoCode);
+  EXPECT_NE(Input::keyCode("W"), Input::keyCode("S"));
+  EXPECT_EQ(Input::keyCode("Hyper"), Input::kNoCode);
+  EXPECT_EQ(Input::gamepadButtonCode("Start"), Input::gamepadButtonCode("start"));
+  EXPECT_EQ(Input::gamepadButtonCode("z"), Input::kNoCode);
+  EXPECT_NE(Input::gamepadAxisCode("RightY"), Input::kNoCode);
+  in.keyDown("space");
+  in.gamepadAxis("righty", -0.5f);
+  EXPECT_TRUE(in.keyActive(Input::keyCode("Space")));
+  EXPECT_FLOAT_EQ(in.gamepadAxisValue(Input::gamepadAxisCode("RIGHTY")), -0.5f);
+  EXPECT_FALSE(in.keyActive(Input::kNoCode));
+  in.keyDown("Hyper");  // unknown keys are not tracked, and harm nothing
+  EXPECT_FALSE(in.isKeyHeld("Hyper"));
+}
+
+// A key that goes down and up between two frames is active for exactly the next frame.
+TEST_F(InputTest, AKeyPressedAndReleasedBetweenFramesIsActiveForOneFrame) {
+  int e = Input::keyCode("E"), a = Input::gamepadButtonCode("a");
+  in.keyDown("E");
+  in.keyUp("E");
+  in.gamepadButtonDown("a");
+  in.gamepadButtonUp("a");
+  EXPECT_FALSE(in.isKeyHeld("E"));
+  next();
+  EXPECT_TRUE(in.keyActive(e));
+  EXPECT_TRUE(in.gamepadButtonActive(a));
+  next();
+  EXPECT_FALSE(in.keyActive(e));
+  EXPECT_FALSE(in.gamepadButtonActive(a));
+  in.keyDown("E");
+  next();
+  next();
+  EXPECT_TRUE(in.keyActive(e)) << "a held key stays active";
+  in.releaseAll();
+  EXPECT_FALSE(in.keyActive(e));
+}
+
 TEST_F(InputTest, KeysAndPadButtonsAreHeldByCaseInsensitiveName) {
   in.keyDown("W");
   in.gamepadButtonDown("A");

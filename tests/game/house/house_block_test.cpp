@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/nav/navigation.h"
-#include "game/enemy/enemy_ai_morva.h"
+#include "game/enemy/morva_flags.h"
 #include "game/player/fps_controller.h"
 #include "tests/game/game_fixture.h"
 

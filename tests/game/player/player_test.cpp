@@ -12,7 +12,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout.h"
-#include "game/enemy/enemy_ai_morva.h"
+#include "game/enemy/morva_flags.h"
 #include "game/flow/player_caught.h"
 #include "game/flow/settings_keys.h"
 #include "game/flow/value_holders.h"

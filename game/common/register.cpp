@@ -1,0 +1,14 @@
+#include "game/common/register.h"
+
+#include "game/common/click_sounds.h"
+#include "game/common/sound_effects.h"
+
+namespace morva::game {
+
+void registerCommonBehaviours(ComponentRegistry& registry) {
+  registry.add<ButtonClicks>();
+  registry.add<soundEffects>();
+  registry.add<soundEffectsMenu>();
+}
+
+}  // namespace morva::game
