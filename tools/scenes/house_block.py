@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/Scene.json: the test house block with the player rig.
+"""Writes assets/scenes/Scene.json, the test house block with the player rig, and
+tests/support/house_sizes.h, its sizes and named places for the C++ tests and benchmarks.
 
 A block at the house's scale: two storeys 4.3 m apart joined by a stair ramp, three ground-floor
 rooms with 3.2 m doors, a gravel patch outside the east door, and a balcony over a sunken
@@ -7,16 +8,28 @@ courtyard whose 8.8 m drop is deadly (a fall-arming volume hangs over it). The p
 2.76 m capsule with the head 0.786 m above its centre.
 
 Run it after changing the block: python3 tools/scenes/house_block.py
+With --check it writes nothing and fails when either file differs from what it would write
+(a test runs that, so the committed files cannot drift from the generator).
 """
 import json
 import math
 import os
+import sys
 
 STOREY = 4.3
 CEILING = 4.0
 DOOR_W, DOOR_H = 1.6, 3.2
 WALL_T = 0.2
 SLAB_T = 0.3
+COURT_FLOOR = -4.5
+# The player's capsule.
+PLAYER_HEIGHT, PLAYER_RADIUS = 2.76, 0.5
+STEP_OFFSET, SLOPE_LIMIT = 0.45, 40
+HEAD_ABOVE_CENTRE = 0.786
+PLAYER_LAYER = 10
+
+# Named places the tests and benchmarks walk between, (x, y, z) at floor level unless said.
+places = {}
 
 objects = []
 
@@ -60,13 +73,17 @@ def floor(name, x0, x1, z0, z1, top, tag="golv", texture="floorWood"):
                  tiling=[(x1 - x0) / 2, (z1 - z0) / 2], walkable=True)
 
 
-def wall(prefix, start, end, base, height, doors=(), texture="wallPlaster"):
+def wall(prefix, start, end, base, height, doors=(), texture="wallPlaster", door_names=()):
     """A straight wall along x or z from `start` to `end` (x, z), with door gaps given as
-    (offset along the wall, width, height). Emits the solid pieces."""
+    (offset along the wall, width, height). Emits the solid pieces; each gap's centre at the
+    wall's base becomes the named place in `door_names`, in the order of `doors`."""
     (sx, sz), (ex, ez) = start, end
     along_x = abs(ex - sx) > abs(ez - sz)
     length = abs(ex - sx) if along_x else abs(ez - sz)
     direction = 1 if (ex - sx if along_x else ez - sz) > 0 else -1
+    for (offset, width, _), door_name in zip(doors, door_names):
+        mid = (offset + width / 2) * direction
+        places[door_name] = (sx + mid, base, sz) if along_x else (sx, base, sz + mid)
     pieces = []
     cursor = 0.0
     for offset, width, door_height in sorted(doors):
@@ -110,44 +127,51 @@ def light(name, pos, intensity=1.4, range_=9, color=(1.0, 0.82, 0.6, 1)):
 
 # --- the building: ground floor x 0..16, z 0..12; upper floor above; a courtyard south
 GF, UF = 0.0, STOREY
+# The stair ramp in the east room: x span, and z from its foot to its head on the upper floor.
+RAMP_X, RAMP_Z = (13, 15), (1, 9)
+# The balcony over the courtyard: x span, and z from its open edge to the house wall.
+BALCONY_X, BALCONY_Z = (2, 10), (-2, 0)
 objects += [
-    floor("Golv", 0, 16, 0, 12, GF),
+    floor("GolvGround", 0, 16, 0, 12, GF),
     # Upper floor, with the stair well (x 12..16, z 0..9) left open.
-    floor("Golv", 0, 12, 0, 12, UF),
-    floor("Golv", 12, 16, 9, 12, UF),
+    floor("GolvUpper", 0, 12, 0, 12, UF),
+    floor("GolvUpperLanding", 12, 16, 9, 12, UF),
     # Balcony over the courtyard: walk off its south edge and fall to the courtyard floor.
-    floor("Golv", 2, 10, -2, 0, UF),
+    floor("GolvBalcony", *BALCONY_X, *BALCONY_Z, UF),
     # The sunken courtyard, a storey below the ground floor.
-    floor("Golv", 0, 12, -10, 0, -4.5, texture="cellarConcrete"),
+    floor("GolvCourtyard", 0, 12, -10, 0, COURT_FLOOR, texture="cellarConcrete"),
     # Gravel outside the east door.
-    floor("Golv", 16, 24, 2, 10, GF, tag="grus", texture="dirtNoise"),
-    ramp("StairColliderC", 13, 15, 1, 9, GF, UF),
+    floor("GravelYard", 16, 24, 2, 10, GF, tag="grus", texture="dirtNoise"),
+    ramp("StairColliderC", *RAMP_X, *RAMP_Z, GF, UF),
     # Roof slab: a ceiling for the upper floor.
     solid("Roof", [8, UF + CEILING + 0.15, 6], [16, 0.3, 12], texture="wallPlaster",
           tiling=[8, 6]),
 ]
 # Outer walls, both storeys; the south wall reaches down into the courtyard.
-objects += wall("WallWest", (0, 0), (0, 12), -4.5, 4.5 + 2 * STOREY, texture="outerBrick")
+objects += wall("WallWest", (0, 0), (0, 12), COURT_FLOOR, -COURT_FLOOR + 2 * STOREY, texture="outerBrick")
 objects += wall("WallNorth", (0, 12), (16, 12), GF, 2 * STOREY, texture="outerBrick")
 objects += wall("WallEastGF", (16, 0), (16, 12), GF, STOREY,
-                doors=[(5.0, DOOR_W, DOOR_H)], texture="outerBrick")
+                doors=[(5.0, DOOR_W, DOOR_H)], texture="outerBrick", door_names=["doorEastOut"])
 objects += wall("WallEastUF", (16, 0), (16, 12), UF, STOREY, texture="outerBrick")
-objects += wall("WallSouthLow", (0, 0), (16, 0), -4.5, 4.5, texture="cellarConcrete")
+objects += wall("WallSouthLow", (0, 0), (16, 0), COURT_FLOOR, -COURT_FLOOR, texture="cellarConcrete")
 objects += wall("WallSouthGF", (0, 0), (16, 0), GF, STOREY, texture="outerBrick")
 objects += wall("WallSouthUF", (0, 0), (16, 0), UF, STOREY,
-                doors=[(5.2, DOOR_W, DOOR_H)], texture="outerBrick")
+                doors=[(7.5, DOOR_W, DOOR_H)], texture="outerBrick", door_names=["doorBalcony"])
 # Ground-floor rooms: west (0..6), middle (6..11), east with the stairs (11..16).
 objects += wall("WallRooms1", (6, 0), (6, 12), GF, STOREY, doors=[(5.0, DOOR_W, DOOR_H)],
+                door_names=["doorWestMiddle"],
                 texture="wallpaperFloral")
 objects += wall("WallRooms2", (11, 0), (11, 12), GF, STOREY, doors=[(8.0, DOOR_W, DOOR_H)],
+                door_names=["doorMiddleEast"],
                 texture="wallpaperStripes")
 # Upper floor: two rooms.
 objects += wall("WallUpper", (6, 0), (6, 12), UF, STOREY, doors=[(7.0, DOOR_W, DOOR_H)],
+                door_names=["doorUpper"],
                 texture="wallpaperStripes")
 # Courtyard walls, so a fall ends on the courtyard floor.
-objects += wall("CourtWest", (0, -10), (0, 0), -4.5, 4.5, texture="cellarConcrete")
-objects += wall("CourtEast", (12, -10), (12, 0), -4.5, 4.5, texture="cellarConcrete")
-objects += wall("CourtSouth", (0, -10), (12, -10), -4.5, 4.5, texture="cellarConcrete")
+objects += wall("CourtWest", (0, -10), (0, 0), COURT_FLOOR, -COURT_FLOOR, texture="cellarConcrete")
+objects += wall("CourtEast", (12, -10), (12, 0), COURT_FLOOR, -COURT_FLOOR, texture="cellarConcrete")
+objects += wall("CourtSouth", (0, -10), (12, -10), COURT_FLOOR, -COURT_FLOOR, texture="cellarConcrete")
 
 # Furniture, for scale and for something to look at.
 objects += [
@@ -180,8 +204,10 @@ objects += [{
 }]
 
 # --- hubs
+# The player's capsule centre at the start, a little over the west room's floor.
+SPAWN = (3.5, 1.45, 4.5)
 objects += [
-    {"name": "PlayerSpawn", "position": [3.5, 1.45, 4.5]},
+    {"name": "PlayerSpawn", "position": list(SPAWN)},
     {"name": "GameController",
      "components": [component("FetchAds", blackScreen="UI/BlackScreen",
                               optionMenu="UI/optionMenu", morva="MorvaParent"),
@@ -210,10 +236,10 @@ objects += [
 step_clip_names = ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt",
                    "PlayerDie"]
 player = {
-    "name": "Player", "tag": "Player", "layer": 10, "position": [3.5, 1.45, 4.5],
+    "name": "Player", "tag": "Player", "layer": PLAYER_LAYER, "position": list(SPAWN),
     "components": [
-        component("CharacterController", height=2.76, radius=0.5, center=[0, 0, 0],
-                  stepOffset=0.45, slopeLimit=40),
+        component("CharacterController", height=PLAYER_HEIGHT, radius=PLAYER_RADIUS,
+                  center=[0, 0, 0], stepOffset=STEP_OFFSET, slopeLimit=SLOPE_LIMIT),
         component("FPSControllerNEW", moveTouchPad="JoystickParent/joystickTexture",
                   forwardSpeed=5, backwardSpeed=4, sidestepSpeed=5, jumpSpeed=8,
                   inAirMultiplier=0.25, cameraPivot="Player/CameraShakeAnim",
@@ -224,7 +250,7 @@ player = {
         component("playerCaught", speed=6, MainCam="Player/CameraShakeAnim/Main Camera"),
     ],
     "children": [
-        {"name": "CameraShakeAnim", "position": [0, 0.786, 0], "children": [{
+        {"name": "CameraShakeAnim", "position": [0, HEAD_ABOVE_CENTRE, 0], "children": [{
             "name": "Main Camera",
             "components": [
                 component("Camera", fieldOfView=60, nearClipPlane=0.1, farClipPlane=35,
@@ -327,8 +353,96 @@ scene = {
     "comment": "The test house block with the player rig. Written by tools/scenes/house_block.py.",
     "objects": objects,
 }
+# Places inside the rooms, clear of furniture; a room's place is where one stands in it.
+places.update({
+    "roomWest": (4, GF, 5.8),
+    "roomMiddle": (8.5, GF, 6),
+    "roomEast": (13.5, GF, 10.5),
+    "upstairsWest": (3, UF, 6),
+    "stairFoot": (sum(RAMP_X) / 2, GF, RAMP_Z[0] - 0.7),
+    "stairHead": (sum(RAMP_X) / 2, UF, RAMP_Z[1] + 0.5),
+    "balcony": (sum(BALCONY_X) / 2, UF, sum(BALCONY_Z) / 2),
+    "courtyard": (6, COURT_FLOOR, -5),
+    "yard": (20, GF, 6),
+})
+
+
+def cpp_float(v):
+    text = repr(float(round(v, 4)))
+    return text + "f"
+
+
+def cpp_name(name):
+    return "k" + name[0].upper() + name[1:]
+
+
+def sizes_header():
+    sizes = [
+        ("Storey", STOREY, "floor to floor, m"),
+        ("Ceiling", CEILING, "floor to the slab above, m"),
+        ("Slab", SLAB_T, "floor slab thickness, m"),
+        ("Wall", WALL_T, "wall thickness, m; walls are centred on their lines"),
+        ("DoorWidth", DOOR_W, "door gap width, m"),
+        ("DoorHeight", DOOR_H, "door gap height, m"),
+        ("CourtyardFloor", COURT_FLOOR, "top of the sunken courtyard's floor, m"),
+        ("PlayerHeight", PLAYER_HEIGHT, "the player's capsule, end to end, m"),
+        ("PlayerRadius", PLAYER_RADIUS, "the capsule's radius, m"),
+        ("StepOffset", STEP_OFFSET, "highest step the capsule climbs, m"),
+        ("SlopeLimit", SLOPE_LIMIT, "steepest walkable slope, degrees"),
+        ("HeadAboveCentre", HEAD_ABOVE_CENTRE, "the camera pivot over the capsule centre, m"),
+        ("RampX0", RAMP_X[0], "stair ramp's west side, m"),
+        ("RampX1", RAMP_X[1], "stair ramp's east side, m"),
+        ("RampZ0", RAMP_Z[0], "stair ramp's foot on the ground floor"),
+        ("RampZ1", RAMP_Z[1], "stair ramp's head on the upper floor"),
+        ("BalconyEdgeZ", BALCONY_Z[0], "the balcony's open edge over the courtyard"),
+    ]
+    lines = [
+        "#pragma once",
+        "// The test house's sizes and named places, written by tools/scenes/house_block.py together",
+        "// with assets/scenes/Scene.json. Change the generator and run it; do not edit this file.",
+        "",
+        '#include "engine/core/math.h"',
+        "",
+        "namespace morva::house {",
+        "",
+    ]
+    for name, value, why in sizes:
+        lines.append(f"// {why}")
+        lines.append(f"inline constexpr float k{name} = {cpp_float(value)};")
+    lines.append(f"inline constexpr int kPlayerLayer = {PLAYER_LAYER};")
+    lines.append("")
+    lines.append("// The player's capsule centre at the start.")
+    lines.append(f"inline const Vec3 kSpawn{{{', '.join(cpp_float(v) for v in SPAWN)}}};")
+    lines.append("// Places at floor level: door gaps at their centre, rooms where one stands in them.")
+    for name in sorted(places):
+        xyz = ", ".join(cpp_float(v) for v in places[name])
+        lines.append(f"inline const Vec3 {cpp_name(name)}{{{xyz}}};")
+    lines += ["", "}  // namespace morva::house", ""]
+    return "\n".join(lines)
+
+
+scene_text = json.dumps(scene, indent=1) + "\n"
+outputs = {
+    os.path.join("assets", "scenes", "Scene.json"): scene_text,
+    os.path.join("tests", "support", "house_sizes.h"): sizes_header(),
+}
 root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-with open(os.path.join(root, "assets", "scenes", "Scene.json"), "w") as f:
-    json.dump(scene, f, indent=1)
-    f.write("\n")
-print("wrote assets/scenes/Scene.json with", len(objects), "root objects")
+if "--check" in sys.argv[1:]:
+    stale = []
+    for relative, text in outputs.items():
+        try:
+            with open(os.path.join(root, relative)) as f:
+                current = f.read()
+        except OSError as e:
+            current = None
+            print(f"{relative}: cannot read ({e.strerror})", file=sys.stderr)
+        if current != text:
+            stale.append(relative)
+    for relative in stale:
+        print(f"{relative}: not what tools/scenes/house_block.py writes; run it and commit the result",
+              file=sys.stderr)
+    sys.exit(1 if stale else 0)
+for relative, text in outputs.items():
+    with open(os.path.join(root, relative), "w") as f:
+        f.write(text)
+print("wrote assets/scenes/Scene.json with", len(objects), "root objects and tests/support/house_sizes.h")
