@@ -1,6 +1,7 @@
 #include "game/ui/background_sound.h"
 
 #include "engine/audio/audio_source.h"
+#include "game/flow/settings_keys.h"
 
 namespace morva::game {
 
@@ -36,6 +37,34 @@ void backgroundSound::update() {
 
 void backgroundSound::buttonClick() {
   if (auto* source = object().getComponent<AudioSource>()) source->playOneShot(knappLjud, 1.0f);
+}
+
+void stopMusik::declare(Declaration& d) {
+  d.field("musicOnOff", musicOnOff);
+  d.operation("turnOn", [this] { turnOn(); });
+  d.operation("turnOff", [this] { turnOff(); });
+}
+
+void stopMusik::start() {
+  auto* source = object().getComponent<AudioSource>();
+  if (!source) return;
+  // "musikOnOff" counts the other way round: 0 means the music is on.
+  if (settings().getInt(keys::kMusicOff) == 0)
+    source->play();
+  else
+    source->stop();
+}
+
+void stopMusik::turnOn() {
+  musicOnOff = true;
+  settings().setInt(keys::kMusicOff, 0);
+  if (auto* source = object().getComponent<AudioSource>()) source->play();
+}
+
+void stopMusik::turnOff() {
+  musicOnOff = false;
+  settings().setInt(keys::kMusicOff, 1);
+  if (auto* source = object().getComponent<AudioSource>()) source->stop();
 }
 
 }  // namespace morva::game
