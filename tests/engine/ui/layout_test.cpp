@@ -35,6 +35,89 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaleCase{"no_screen_yet", {0, 0}, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct MatchModeCase {
+  const char* name;
+  const char* mode;
+  Vec2 screen;
+  float expected;
+};
+
+class CanvasMatchModeTest : public testing::TestWithParam<MatchModeCase> {};
+
+TEST_P(CanvasMatchModeTest, ScalesByTheTighterOrLooserSide) {
+  Canvas c;
+  c.screenMatchMode = GetParam().mode;
+  c.matchWidthOrHeight = 0.5f;  // ignored by both modes
+  EXPECT_NEAR(c.scaleFactor(GetParam().screen), GetParam().expected, 1e-4);
+}
+
+// Expand keeps the whole 1280 x 720 reference area on screen; Shrink keeps the screen covered.
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasMatchModeTest,
+                         testing::Values(MatchModeCase{"expand_4_3", "Expand", {800, 600}, 0.625f},
+                                         MatchModeCase{"expand_16_9", "Expand", {1280, 720}, 1},
+                                         MatchModeCase{"expand_21_9", "Expand", {2560, 1080}, 1.5f},
+                                         MatchModeCase{
+                                             "shrink_4_3", "Shrink", {800, 600}, 0.8333333f},
+                                         MatchModeCase{"shrink_21_9", "Shrink", {2560, 1080}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AspectCase {
+  const char* name;
+  const char* mode;
+  Rect parent;
+  Vec3 pivot;
+  Rect expected;  // a 2:1 rect
+};
+
+class AspectLayoutTest : public testing::TestWithParam<AspectCase> {};
+
+TEST_P(AspectLayoutTest, KeepsTheShapeWhateverTheParent) {
+  const AspectCase& c = GetParam();
+  RectTransform rt;
+  rt.aspectMode = c.mode;
+  rt.aspectRatio = 2;
+  rt.pivot = c.pivot;
+  rt.sizeDelta = {7, 7, 0};  // ignored: the parent decides the size
+  Rect r = rt.layoutIn(c.parent);
+  EXPECT_FLOAT_EQ(r.x, c.expected.x);
+  EXPECT_FLOAT_EQ(r.y, c.expected.y);
+  EXPECT_FLOAT_EQ(r.width, c.expected.width);
+  EXPECT_FLOAT_EQ(r.height, c.expected.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parents, AspectLayoutTest,
+                         testing::Values(AspectCase{"fit_in_a_tall_parent",
+                                                    "FitInParent",
+                                                    {0, 0, 100, 100},
+                                                    {.5f, .5f, 0},
+                                                    {0, 25, 100, 50}},
+                                         AspectCase{"fit_in_a_wide_parent",
+                                                    "FitInParent",
+                                                    {10, 0, 400, 100},
+                                                    {.5f, .5f, 0},
+                                                    {110, 0, 200, 100}},
+                                         AspectCase{"envelop_a_tall_parent",
+                                                    "EnvelopeParent",
+                                                    {0, 0, 100, 100},
+                                                    {.5f, .5f, 0},
+                                                    {-50, 0, 200, 100}},
+                                         AspectCase{"envelop_a_wide_parent",
+                                                    "EnvelopeParent",
+                                                    {10, 0, 400, 100},
+                                                    {.5f, .5f, 0},
+                                                    {10, -50, 400, 200}},
+                                         AspectCase{"fit_at_the_lower_left",
+                                                    "FitInParent",
+                                                    {0, 0, 100, 100},
+                                                    {0, 0, 0},
+                                                    {0, 0, 100, 50}},
+                                         AspectCase{"none_uses_the_anchors",
+                                                    "None",
+                                                    {0, 0, 100, 100},
+                                                    {.5f, .5f, 0},
+                                                    {46.5f, 46.5f, 7, 7}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct LayoutCase {
   const char* name;
   Vec3 anchorMin, anchorMax, pivot, position, size;
@@ -147,6 +230,27 @@ TEST_F(ScreenRectTest, ScreenTexturesUseTheirPixelInsetAndOthersHaveNoRect) {
   free->addComponent<RectTransform>();
   EXPECT_FALSE(screenRectOf(*free, {1280, 720})) << "a rect outside any canvas has no place";
   EXPECT_FALSE(screenRectOf(*world.create("Plain"), {1280, 720}));
+}
+
+TEST_F(ScreenRectTest, UnknownModesAreReportedWithTheObjectAndFallBack) {
+  world.log().setSink([](Log::Level, const std::string&) {});
+  Object* o = nullptr;
+  {
+    World::Build build(world);
+    Object* group = world.create("Menu");
+    auto* c = group->addComponent<Canvas>();
+    c->screenMatchMode = "Expnad";
+    o = world.create("Picture", group);
+    auto* rt = o->addComponent<RectTransform>();
+    rt->aspectMode = "Cover";
+    rt->aspectRatio = 0;
+  }
+  EXPECT_TRUE(world.log().contains("Canvas on 'Menu': screenMatchMode 'Expnad' is none of"));
+  EXPECT_TRUE(world.log().contains("RectTransform on 'Menu/Picture': aspectMode 'Cover'"));
+  EXPECT_TRUE(world.log().contains("aspectRatio 0.000000 must be positive"));
+  EXPECT_EQ(world.find("Menu")->getComponent<Canvas>()->screenMatchMode, "MatchWidthOrHeight");
+  EXPECT_EQ(o->getComponent<RectTransform>()->aspectMode, "None");
+  EXPECT_FLOAT_EQ(o->getComponent<RectTransform>()->aspectRatio, 1);
 }
 
 }  // namespace
