@@ -1,7 +1,7 @@
 #include "game/flow/menu_buttons.h"
 
-#include "engine/ui/graphics.h"
 #include "engine/ui/input.h"
+#include "engine/ui/layout.h"
 #include "game/ads/ads.h"
 #include "game/common/click_sounds.h"
 #include "game/flow/settings_keys.h"
@@ -77,10 +77,12 @@ void ClickContinueButton2::TaskOnClick() {
 
 void QuitApp::update() {
   auto* input = world().service<Input>();
-  auto* area = object().getComponent<ScreenTexture>();
-  if (!input || !area) return;
+  if (!input) return;
+  // The rect the player sees: a screen texture's, or the picture's on the canvas.
+  auto area = screenRectOf(object(), input->screenSize());
+  if (!area) return;
   for (const Touch& touch : input->touches()) {
-    if (touch.phase != TouchPhase::Ended || !area->hitTest(touch.position)) continue;
+    if (touch.phase != TouchPhase::Ended || !area->contains(touch.position)) continue;
     useComponent<soundEffectsMenu>(ljudHolder, [](soundEffectsMenu& s) { s.buttonClick(); });
     world().requestQuit();
     return;

@@ -46,7 +46,9 @@ class ClickContinueButton2 : public ButtonBehaviour {
   bool buttonPressed = false;
 };
 
-// A quit control drawn as a screen texture: any touch that ends on it quits.
+// A quit control polled every frame: any touch that ends on its object's screen rect (a screen
+// texture, or a picture on the canvas) quits. It lives with the menu it belongs to, so it is
+// dead while that menu is hidden.
 class QuitApp : public Behaviour {
  public:
   MORVA_COMPONENT(QuitApp)

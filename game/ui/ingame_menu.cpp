@@ -42,11 +42,13 @@ void closeOptionMenuIG::declare(Declaration& d) {
 }
 
 void closeOptionMenuIG::TaskOnClick() {
+  // Time comes back before anything that may stop this handler: a missing reference must not
+  // leave the house frozen behind a closed menu.
+  world().setTimeScale(1);
   if (!useComponent<saveSensitivityData>(savedValue, [this](saveSensitivityData& s) {
         flow::saveSensitivity(settings(), s.sliderValue);
       }))
     return;
-  world().setTimeScale(1);
   // A player held by a trap keeps the crouch button hidden; the freeze state comes with the
   // traps, so for now nothing holds the player.
   if (!setActiveInOrder({{optionMenu, false},

@@ -5,10 +5,12 @@
 #include "engine/render/render_settings.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/input.h"
+#include "engine/ui/layout.h"
 #include "game/flow/menu_buttons.h"
 #include "game/flow/return_to_menu.h"
 #include "game/flow/settings_keys.h"
 #include "game/flow/value_holders.h"
+#include "game/ui/ingame_menu.h"
 #include "tests/game/game_fixture.h"
 
 namespace morva::testing {
@@ -188,6 +190,47 @@ TEST_F(SceneFlow, QuitCornerQuitsOnATouchThatEndsInsideIt) {
   frames(1);
   EXPECT_TRUE(world().quitRequested());
   EXPECT_EQ(audio().playCount("knappLjud"), 1u);
+}
+
+// The X in the corner belongs to the main menu: with the play panel open a player reads it as
+// "close this panel", so it must not quit then.
+TEST_F(SceneFlow, QuitCornerIsDeadWhileThePlayPanelIsOpen) {
+  load("Menu");
+  frames(1);
+  Vec2 corner = screenRectOf(object("QuitCorner"), {1280, 720})->center();
+  button("PlayButton").click();
+  frames(1);
+  auto* input = world().service<Input>();
+  input->fingerDown(5, corner);
+  frames(1);
+  input->fingerUp(5, corner);
+  frames(2);
+  EXPECT_FALSE(world().quitRequested());
+  EXPECT_EQ(audio().playCount("knappLjud"), 0u);
+  EXPECT_TRUE(world().find("OptionButtons"));
+}
+
+TEST_F(SceneFlow, ClosingTheInGameMenuWithoutItsValueHolderStillRestoresTime) {
+  load("Scene");
+  frames(1);
+  world().destroy(world().find("SavedValue"));
+  frames(1);
+  openInGameMenu();
+  ASSERT_FLOAT_EQ(world().time().timeScale, 0);
+  button("ResumeButton").click();
+  EXPECT_FLOAT_EQ(world().time().timeScale, 1);
+}
+
+TEST_F(SceneFlow, ClosingTheInGameMenuRestoresTimeBeforeAnyOtherStep) {
+  load("Scene");
+  frames(1);
+  openInGameMenu();
+  auto* close = dynamic_cast<game::closeOptionMenuIG*>(
+      object("ResumeButton").findComponent("closeOptionMenuIG"));
+  ASSERT_NE(close, nullptr);
+  close->optionMenu.reset();  // the first show or hide fails
+  close->TaskOnClick();
+  EXPECT_FLOAT_EQ(world().time().timeScale, 1);
 }
 
 TEST_F(SceneFlow, StoredQualityIsAppliedWhenAScenStarts) {

@@ -107,6 +107,26 @@ TEST_F(OptionPanel, StoredMusicOffIsAppliedWhenTheMenuStarts) {
   EXPECT_FALSE(object("MenuMusic").getComponent<AudioSource>()->isPlaying());
 }
 
+// The panel with the music switch may never be opened; the menu's music still keeps quiet.
+TEST_F(OptionPanel, StoredMusicOffSilencesTheMenuFromItsFirstFrame) {
+  settings().setInt(keys::kMusicOff, 1);
+  load("Menu");
+  frames(1);
+  EXPECT_FALSE(object("MenuMusic").getComponent<AudioSource>()->isPlaying());
+  EXPECT_EQ(audio().playCount("menuMusic"), 0u);
+  EXPECT_EQ(settings().getInt(keys::kMusicOff), 1);
+}
+
+TEST_F(OptionPanel, MenuMusicPlaysFromItsFirstFrameWhenOn) {
+  load("Menu");
+  frames(1);
+  EXPECT_TRUE(object("MenuMusic").getComponent<AudioSource>()->isPlaying());
+  button("PlayButton").click();
+  frames(2);
+  EXPECT_TRUE(toggle("Music").isOn);
+  EXPECT_EQ(audio().playCount("menuMusic"), 1u) << "opening the panel must not restart it";
+}
+
 TEST_F(OptionPanel, QualityIsAppliedStoredAndWarnedOf) {
   openPanel();
   auto* render = world().service<RenderSettings>();
