@@ -1,22 +1,34 @@
 #pragma once
-// "line L, column C" of a byte offset, for messages about text files.
+// Where a byte offset stands in a text file, for messages about it.
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace morva {
 
-inline std::string lineAndColumn(const std::string& text, size_t byte) {
-  size_t line = 1, column = 1;
+struct TextPosition {
+  size_t line = 1;    ///< from 1
+  size_t column = 1;  ///< from 1, in bytes
+};
+
+inline TextPosition textPosition(std::string_view text, size_t byte) {
+  TextPosition at;
   for (size_t i = 0; i < byte && i < text.size(); ++i) {
     if (text[i] == '\n') {
-      ++line;
-      column = 1;
+      ++at.line;
+      at.column = 1;
     } else {
-      ++column;
+      ++at.column;
     }
   }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  return at;
+}
+
+// "line L, column C".
+inline std::string lineAndColumn(std::string_view text, size_t byte) {
+  TextPosition at = textPosition(text, byte);
+  return "line " + std::to_string(at.line) + ", column " + std::to_string(at.column);
 }
 
 }  // namespace morva

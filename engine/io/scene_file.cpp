@@ -1,17 +1,24 @@
 #include "engine/io/scene_file.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <cmath>
+#include <map>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
-#include "engine/core/text_position.h"
+#include "engine/core/overloaded.h"
 #include "engine/core/world.h"
+#include "engine/io/json.h"
+#include "engine/io/json_values.h"
 
 namespace morva {
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+
+std::string SceneDiagnostic::text() const {
+  if (line > 0)
+    return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
+  return file + ": " + where + ": " + message;
+}
 
 bool AssetCatalog::has(const std::string& category, const std::string& name) const {
   auto it = checkers_.find(category);
@@ -20,20 +27,13 @@ bool AssetCatalog::has(const std::string& category, const std::string& name) con
 
 namespace {
 
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
 // Builds one file's objects into a world and collects what is wrong with it.
 class SceneBuilder {
  public:
   SceneBuilder(World& world, std::string file, const SceneLoadOptions& options)
       : world_(world), file_(std::move(file)), options_(options) {}
 
-  SceneLoadResult build(const std::string& text);
+  SceneLoadResult build(std::string_view text);
 
  private:
   struct PendingRef {
@@ -45,14 +45,21 @@ class SceneBuilder {
   void report(const std::string& where, const std::string& message) {
     result_.diagnostics.push_back({file_, where, message});
   }
-  Object* buildObject(const Json& j, Object* parent, const std::string& parentPath,
-                      bool isTemplate);
-  Object* buildFromTemplate(const Json& j, Object* parent, const std::string& path);
+  void buildTemplates(const Json& list);
+  bool acceptTemplateEntry(const Json& entry, size_t index, std::map<std::string, size_t>& seen);
+  void findTemplateCycles(const Json& list);
+  Object* buildObject(const Json& j, Object* parent, const std::string& parentPath, bool isTemplate,
+                      int depth);
+  Object* buildFromTemplate(const Json& j, Object* parent, const std::string& parentPath,
+                            int depth);
+  void buildChildren(const Json& j, Object& o, const std::string& path, int depth);
+  bool checkName(const std::string& name, const std::string& where);
   void applyObjectSettings(Object& o, const Json& j, const std::string& path);
   void buildComponents(Object& o, const Json& list, const std::string& path);
   void applyFields(Component& c, const Json& fields, const std::string& where);
   void applyField(const Field& f, const Json& v, const std::string& where);
   void registerPaths(Object& o, const std::string& path);
+  void registerCopiedPaths(Object& o, const std::string& path);
   void resolveReferences();
   void checkLookups();
   std::string objectPathOf(const Object& o) const;
@@ -65,43 +72,56 @@ class SceneBuilder {
   std::unordered_map<const Object*, std::string> pathOf_;
   std::vector<PendingRef> pending_;
   std::vector<Object*> built_;
+  // Templates whose trees hold an instance of themselves; never copied while templates build.
+  std::set<std::string> selfContaining_;
 };
 
+// Numbers a float holds, `minCount` to `maxCount` of them.
 bool readVec(const Json& v, float* out, size_t minCount, size_t maxCount) {
   if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
   for (size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) return false;
-    out[i] = v[i].get<float>();
+    auto f = floatFromJson(v[i]);
+    if (!f) return false;
+    out[i] = *f;
   }
   return true;
 }
 
-bool readColor(const Json& v, Color& c) {
-  if (v.is_string()) {
-    std::string s = v.get<std::string>();
-    if (s.size() != 7 && s.size() != 9) return false;
-    if (s[0] != '#') return false;
-    unsigned value = 0;
-    for (size_t i = 1; i < s.size(); ++i) {
-      char ch = s[i];
-      int d = (ch >= '0' && ch <= '9')   ? ch - '0'
-              : (ch >= 'a' && ch <= 'f') ? ch - 'a' + 10
-              : (ch >= 'A' && ch <= 'F') ? ch - 'A' + 10
-                                         : -1;
-      if (d < 0) return false;
-      value = value * 16 + static_cast<unsigned>(d);
-    }
-    if (s.size() == 7) value = (value << 8) | 0xff;
-    c = {((value >> 24) & 0xff) / 255.0f, ((value >> 16) & 0xff) / 255.0f,
-         ((value >> 8) & 0xff) / 255.0f, (value & 0xff) / 255.0f};
-    return true;
-  }
-  float f[4] = {1, 1, 1, 1};
-  if (!readVec(v, f, 3, 4)) return false;
-  c = {f[0], f[1], f[2], f[3]};
+bool insideWorld(const Vec3& v) {
+  for (int i = 0; i < 3; ++i)
+    if (!(std::fabs(v[i]) <= kWorldHalfExtent)) return false;
   return true;
 }
 
+const std::string& outsideWorldMessage() {
+  static const std::string message = "is beyond the world's bounds (at most " +
+                                     std::to_string(static_cast<int>(kWorldHalfExtent)) +
+                                     " m from the origin on each axis)";
+  return message;
+}
+
+// Position, scale and every vector field: three numbers inside the world.
+enum class VecProblem { None, Shape, OutsideWorld };
+VecProblem readWorldVec(const Json& v, Vec3& out) {
+  float a[3];
+  if (!readVec(v, a, 3, 3)) return VecProblem::Shape;
+  Vec3 read(a[0], a[1], a[2]);
+  if (!insideWorld(read)) return VecProblem::OutsideWorld;
+  out = read;
+  return VecProblem::None;
+}
+
+// The template names every "from" in an entry's tree uses.
+void collectFromNames(const Json& j, std::set<std::string>& out) {
+  if (!j.is_object()) return;
+  if (j.contains("from") && j["from"].is_string()) out.insert(j["from"].get<std::string>());
+  if (j.contains("children") && j["children"].is_array())
+    for (const auto& child : j["children"]) collectFromNames(child, out);
+}
+
+std::string templateAt(size_t index) {
+  return "templates[" + std::to_string(index) + "]";
+}
 const char* kindName(const Field::Pointer& p) {
   return std::visit(Overloaded{
                         [](bool*) { return "a boolean"; },
@@ -110,7 +130,7 @@ const char* kindName(const Field::Pointer& p) {
                         [](std::string*) { return "a string"; },
                         [](Vec2*) { return "[x, y]"; },
                         [](Vec3*) { return "[x, y, z]"; },
-                        [](Color*) { return "a colour ([r, g, b(, a)] or \"#rrggbb(aa)\")"; },
+                        [](Color*) { return kColorForms; },
                         [](Ref<Object>*) { return "an object path or null"; },
                         [](const ComponentRefSlot&) { return "an object path or null"; },
                         [](const AssetSlot&) { return "an asset name"; },
@@ -128,18 +148,14 @@ const char* kindName(const Field::Pointer& p) {
 
 }  // namespace
 
-SceneLoadResult SceneBuilder::build(const std::string& text) {
-  Json doc;
-  try {
-    doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    // nlohmann prefixes its own code; keep the readable part.
-    auto colon = what.find("parse error");
-    report(lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0),
-           "not valid JSON (" + (colon == std::string::npos ? what : what.substr(colon)) + ")");
+SceneLoadResult SceneBuilder::build(std::string_view text) {
+  JsonDocument read = readJsonText(text, file_);
+  if (!read.ok()) {
+    result_.diagnostics.push_back(
+        {file_, "", read.error->message, read.error->line, read.error->column});
     return result_;
   }
+  const Json& doc = read.value;
   if (!doc.is_object()) {
     report("top level", "a scene file is a JSON object with \"scene\" and \"objects\"");
     return result_;
@@ -157,11 +173,10 @@ SceneLoadResult SceneBuilder::build(const std::string& text) {
 
   World::Build build(world_);
   if (doc.contains("templates")) {
-    if (!doc["templates"].is_array()) {
+    if (!doc["templates"].is_array())
       report("templates", "must be a list of objects");
-    } else {
-      for (const auto& t : doc["templates"]) buildObject(t, nullptr, "", true);
-    }
+    else
+      buildTemplates(doc["templates"]);
   }
   // Copies made from a template below must already carry its references; like any template,
   // it can only point into itself or other templates.
@@ -170,7 +185,7 @@ SceneLoadResult SceneBuilder::build(const std::string& text) {
     if (!doc["objects"].is_array()) {
       report("objects", "must be a list of objects");
     } else {
-      for (const auto& o : doc["objects"]) buildObject(o, options_.parentForRoots, "", false);
+      for (const auto& o : doc["objects"]) buildObject(o, options_.parentForRoots, "", false, 0);
     }
   } else {
     report("top level", "missing \"objects\"");
@@ -180,68 +195,177 @@ SceneLoadResult SceneBuilder::build(const std::string& text) {
   return result_;
 }
 
+void SceneBuilder::buildTemplates(const Json& list) {
+  findTemplateCycles(list);
+  std::map<std::string, size_t> seen;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (acceptTemplateEntry(list[i], i, seen)) buildObject(list[i], nullptr, "", true, 0);
+}
+
+// A template is a tree of its own: a copy of another one, or a second of one name, would make
+// a live object or silently replace the first.
+bool SceneBuilder::acceptTemplateEntry(const Json& entry, size_t index,
+                                       std::map<std::string, size_t>& seen) {
+  if (!entry.is_object()) return true;  // the builder says what is wrong with it
+  if (entry.contains("from")) {
+    std::string named = entry["from"].is_string() ? entry["from"].get<std::string>() : "";
+    auto first = seen.find(named);
+    report(templateAt(index),
+           "a template cannot be made \"from\" another template (\"" + named + "\"" +
+               (first == seen.end() ? std::string() : " at " + templateAt(first->second)) +
+               "); write its tree out, or put the copy among a template's children");
+    return false;
+  }
+  if (!entry.contains("name") || !entry["name"].is_string()) return true;
+  std::string name = entry["name"].get<std::string>();
+  auto [first, fresh] = seen.emplace(name, index);
+  if (!fresh) {
+    report(templateAt(index), "template \"" + name + "\" is defined twice, at " +
+                                  templateAt(first->second) + " and " + templateAt(index) +
+                                  "; the second is left out");
+    return false;
+  }
+  return true;
+}
+
+// Copying a template that holds an instance of itself (directly or through other templates)
+// would never end.
+void SceneBuilder::findTemplateCycles(const Json& list) {
+  std::map<std::string, std::set<std::string>> uses;
+  for (const auto& entry : list) {
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) continue;
+    std::set<std::string>& used = uses[entry["name"].get<std::string>()];
+    if (entry.contains("children") && entry["children"].is_array())
+      for (const auto& child : entry["children"]) collectFromNames(child, used);
+  }
+  for (const auto& [name, direct] : uses) {
+    // Breadth first from the template, remembering how each one was reached.
+    std::map<std::string, std::string> reachedFrom;
+    std::vector<std::string> queue(direct.begin(), direct.end());
+    for (const auto& d : direct) reachedFrom.emplace(d, name);
+    for (size_t i = 0; i < queue.size() && !reachedFrom.count(name); ++i) {
+      auto next = uses.find(queue[i]);
+      if (next == uses.end()) continue;
+      for (const auto& n : next->second)
+        if (reachedFrom.emplace(n, queue[i]).second) queue.push_back(n);
+    }
+    if (!reachedFrom.count(name)) continue;
+    // Read back from the template to itself: "Chair" -> "Table" -> "Chair".
+    std::string chain = "\"" + name + "\"";
+    for (std::string at = reachedFrom[name]; at != name; at = reachedFrom[at])
+      chain = "\"" + at + "\" -> " + chain;
+    selfContaining_.insert(name);
+    report("@" + name, "template \"" + name + "\" contains an instance of itself (\"" + name +
+                           "\" -> " + chain + ")");
+  }
+}
+
+bool SceneBuilder::checkName(const std::string& name, const std::string& where) {
+  if (name.empty()) {
+    report(where, "object without a \"name\"");
+    return false;
+  }
+  if (name.size() > kMaxObjectNameLength) {
+    report(where, "name \"" + name.substr(0, 24) + "...\" is " + std::to_string(name.size()) +
+                      " bytes long; at most " + std::to_string(kMaxObjectNameLength));
+    return false;
+  }
+  if (name.find('/') != std::string::npos) {
+    report(where, "name \"" + name + "\" holds a '/', which separates the names of a path");
+    return false;
+  }
+  return true;
+}
+
 Object* SceneBuilder::buildObject(const Json& j, Object* parent, const std::string& parentPath,
-                                  bool isTemplate) {
+                                  bool isTemplate, int depth) {
   std::string where = parentPath.empty() ? "(root)" : parentPath;
   if (!j.is_object()) {
     report(where, "an object entry must be a JSON object");
     return nullptr;
   }
-  if (j.contains("from")) return buildFromTemplate(j, parent, parentPath);
-  if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
+  if (j.contains("from")) return buildFromTemplate(j, parent, parentPath, depth);
+  if (!j.contains("name") || !j["name"].is_string()) {
     report(where, "object without a \"name\"");
     return nullptr;
   }
   std::string name = j["name"].get<std::string>();
+  if (!checkName(name, where)) return nullptr;
   std::string path =
       isTemplate ? "@" + name : (parentPath.empty() ? name : parentPath + "/" + name);
   Object* o = isTemplate ? world_.createTemplate(name) : world_.create(name, parent);
   registerPaths(*o, path);
   applyObjectSettings(*o, j, path);
   if (j.contains("components")) buildComponents(*o, j["components"], path);
-  if (j.contains("children")) {
-    if (!j["children"].is_array()) {
-      report(path, "\"children\" must be a list");
-    } else {
-      for (const auto& child : j["children"]) buildObject(child, o, path, false);
-    }
-  }
+  buildChildren(j, *o, path, depth);
   return o;
+}
+
+void SceneBuilder::buildChildren(const Json& j, Object& o, const std::string& path, int depth) {
+  if (!j.contains("children")) return;
+  if (!j["children"].is_array()) {
+    report(path, "\"children\" must be a list");
+    return;
+  }
+  if (!j["children"].empty() && depth >= kMaxChildDepth) {
+    report(path, "children nested deeper than " + std::to_string(kMaxChildDepth) +
+                     " levels; the ones below are left out");
+    return;
+  }
+  for (const auto& child : j["children"]) buildObject(child, &o, path, false, depth + 1);
 }
 
 // An object made as a copy of a template, with its own name, pose and field overrides.
 Object* SceneBuilder::buildFromTemplate(const Json& j, Object* parent,
-                                        const std::string& parentPath) {
+                                        const std::string& parentPath, int depth) {
   std::string where = parentPath.empty() ? "(root)" : parentPath;
   if (!j["from"].is_string()) {
     report(where, "\"from\" must name a template");
     return nullptr;
   }
   std::string templateName = j["from"].get<std::string>();
+  // Inside a template that holds itself the copy is left out; that was reported once.
+  if (selfContaining_.count(templateName) && !where.empty() && where[0] == '@') return nullptr;
   Object* templ = world_.findTemplate(templateName);
   if (!templ) {
     report(where,
            "\"from\": no template named \"" + templateName + "\" (templates must come first)");
     return nullptr;
   }
-  std::string name =
-      j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : templateName;
+  std::string name = templateName;
+  if (j.contains("name")) {
+    if (!j["name"].is_string()) {
+      report(where, "\"name\" must be a string");
+      return nullptr;
+    }
+    name = j["name"].get<std::string>();
+    if (!checkName(name, where)) return nullptr;
+  }
   std::string path = parentPath.empty() ? name : parentPath + "/" + name;
   Object* o = world_.instantiate(*templ, parent);
   o->setName(name);
   registerPaths(*o, path);
   applyObjectSettings(*o, j, path);
   if (j.contains("components")) buildComponents(*o, j["components"], path);
-  if (j.contains("children") && j["children"].is_array())
-    for (const auto& child : j["children"]) buildObject(child, o, path, false);
+  buildChildren(j, *o, path, depth);
   return o;
 }
 
+// Paths are how references find objects, so two objects on one path would be a guess.
 void SceneBuilder::registerPaths(Object& o, const std::string& path) {
-  byPath_.emplace(path, &o);  // the first of two same-named siblings keeps the path
+  if (!byPath_.emplace(path, &o).second)
+    report(path, "two objects have this path; give the siblings different names");
   pathOf_[&o] = path;
   built_.push_back(&o);
-  for (Object* child : o.children()) registerPaths(*child, path + "/" + child->name());
+  for (Object* child : o.children()) registerCopiedPaths(*child, path + "/" + child->name());
+}
+
+// The children of a template copy were checked in the template itself.
+void SceneBuilder::registerCopiedPaths(Object& o, const std::string& path) {
+  byPath_.emplace(path, &o);
+  pathOf_[&o] = path;
+  built_.push_back(&o);
+  for (Object* child : o.children()) registerCopiedPaths(*child, path + "/" + child->name());
 }
 
 void SceneBuilder::applyObjectSettings(Object& o, const Json& j, const std::string& path) {
@@ -257,8 +381,9 @@ void SceneBuilder::applyObjectSettings(Object& o, const Json& j, const std::stri
       report(path, "\"tag\" must be a string");
   }
   if (j.contains("layer")) {
-    if (j["layer"].is_number_integer() && j["layer"].get<int>() >= 0 && j["layer"].get<int>() < 32)
-      o.setLayer(j["layer"].get<int>());
+    auto layer = intFromJson(j["layer"]);
+    if (layer && *layer >= 0 && *layer < 32)
+      o.setLayer(*layer);
     else
       report(path, "\"layer\" must be an integer 0..31");
   }
@@ -268,27 +393,23 @@ void SceneBuilder::applyObjectSettings(Object& o, const Json& j, const std::stri
     else
       report(path, "\"active\" must be true or false");
   }
-  float v[3];
-  if (j.contains("position")) {
-    if (readVec(j["position"], v, 3, 3))
-      o.transform().setLocalPosition({v[0], v[1], v[2]});
-    else
-      report(path, "\"position\" must be [x, y, z]");
-  }
-  if (j.contains("rotation")) {
-    if (readVec(j["rotation"], v, 3, 3))
-      o.transform().setLocalEulerAngles({v[0], v[1], v[2]});
-    else
-      report(path, "\"rotation\" must be Euler angles [x, y, z] in degrees");
-  }
-  if (j.contains("scale")) {
-    if (readVec(j["scale"], v, 3, 3))
-      o.transform().setLocalScale({v[0], v[1], v[2]});
-    else
-      report(path, "\"scale\" must be [x, y, z]");
-  }
+  Vec3 v;
+  auto vecSetting = [&](const char* key, const char* shape, auto apply) {
+    if (!j.contains(key)) return;
+    switch (readWorldVec(j[key], v)) {
+      case VecProblem::None:
+        return apply(v);
+      case VecProblem::Shape:
+        return report(path, std::string("\"") + key + "\" must be " + shape);
+      case VecProblem::OutsideWorld:
+        return report(path, std::string("\"") + key + "\" " + outsideWorldMessage());
+    }
+  };
+  vecSetting("position", "[x, y, z]", [&](Vec3 p) { o.transform().setLocalPosition(p); });
+  vecSetting("rotation", "Euler angles [x, y, z] in degrees",
+             [&](Vec3 e) { o.transform().setLocalEulerAngles(e); });
+  vecSetting("scale", "[x, y, z]", [&](Vec3 s) { o.transform().setLocalScale(s); });
 }
-
 void SceneBuilder::buildComponents(Object& o, const Json& list, const std::string& path) {
   if (!list.is_array()) {
     report(path, "\"components\" must be a list");
@@ -353,8 +474,14 @@ void SceneBuilder::applyField(const Field& f, const Json& v, const std::string& 
   std::visit(
       Overloaded{
           [&](bool* p) { v.is_boolean() ? void(*p = v.get<bool>()) : wrongType(); },
-          [&](int* p) { v.is_number_integer() ? void(*p = v.get<int>()) : wrongType(); },
-          [&](float* p) { v.is_number() ? void(*p = v.get<float>()) : wrongType(); },
+          [&](int* p) {
+            auto i = intFromJson(v);
+            i ? void(*p = *i) : wrongType();
+          },
+          [&](float* p) {
+            auto x = floatFromJson(v);
+            x ? void(*p = *x) : wrongType();
+          },
           [&](std::string* p) { v.is_string() ? void(*p = v.get<std::string>()) : wrongType(); },
           [&](Vec2* p) {
             // Two numbers, or three with the third unused, as screen layouts write them.
@@ -362,10 +489,14 @@ void SceneBuilder::applyField(const Field& f, const Json& v, const std::string& 
             readVec(v, a, 2, 3) ? void(*p = Vec2(a[0], a[1])) : wrongType();
           },
           [&](Vec3* p) {
-            float a[3];
-            readVec(v, a, 3, 3) ? void(*p = Vec3(a[0], a[1], a[2])) : wrongType();
+            VecProblem problem = readWorldVec(v, *p);
+            if (problem == VecProblem::Shape) wrongType();
+            if (problem == VecProblem::OutsideWorld) report(where, outsideWorldMessage());
           },
-          [&](Color* p) { readColor(v, *p) ? void() : wrongType(); },
+          [&](Color* p) {
+            auto c = colorFromJson(v);
+            c ? void(*p = *c) : wrongType();
+          },
           [&](Ref<Object>* p) {
             if (!refPath(v, [p](Object* o) { p->reset(o); })) wrongType();
           },
@@ -408,13 +539,18 @@ void SceneBuilder::applyField(const Field& f, const Json& v, const std::string& 
           [&](std::vector<float>* p) {
             if (!v.is_array()) return wrongType();
             p->clear();
-            for (const auto& x : v) x.is_number() ? p->push_back(x.get<float>()) : wrongType();
+            for (const auto& x : v) {
+              auto f = floatFromJson(x);
+              f ? p->push_back(*f) : wrongType();
+            }
           },
           [&](std::vector<int>* p) {
             if (!v.is_array()) return wrongType();
             p->clear();
-            for (const auto& x : v)
-              x.is_number_integer() ? p->push_back(x.get<int>()) : wrongType();
+            for (const auto& x : v) {
+              auto i = intFromJson(x);
+              i ? p->push_back(*i) : wrongType();
+            }
           },
           [&](std::vector<std::string>* p) {
             if (!v.is_array()) return wrongType();
@@ -495,15 +631,13 @@ SceneLoadResult loadSceneText(World& world, const std::string& text, const std::
 }
 
 SceneLoadResult loadSceneFile(World& world, const fs::path& file, const SceneLoadOptions& options) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!readTextFile(file, text)) {
     SceneLoadResult r;
     r.diagnostics.push_back({file.string(), "file", "cannot be opened"});
     return r;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return loadSceneText(world, buffer.str(), file.string(), options);
+  return loadSceneText(world, text, file.string(), options);
 }
 
 namespace {

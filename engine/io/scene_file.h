@@ -20,10 +20,23 @@ class Object;
 
 struct SceneDiagnostic {
   std::string file;
-  std::string where;  // object path, or line:column for syntax errors
+  std::string where;  // object path; empty for errors placed by line and column
   std::string message;
-  std::string text() const { return file + ": " + where + ": " + message; }
+  size_t line = 0;  // from 1 when the error has a place in the text
+  size_t column = 0;
+  // "FILE: WHERE: message", or "FILE:LINE:COLUMN: message".
+  std::string text() const;
 };
+
+// What a scene file may hold. They keep a wrong number from hanging a load or running a
+// recursive walk out of stack; the real scenes stay far inside them.
+/// Half the edge of the box every position, scale and vector field must stay in, in metres.
+/// The house is about 60 m across.
+inline constexpr float kWorldHalfExtent = 10000.0f;
+/// Deepest chain of children below a root or a template.
+inline constexpr int kMaxChildDepth = 256;
+/// Longest object name, in bytes; a name is never empty.
+inline constexpr size_t kMaxObjectNameLength = 128;
 
 // Which asset names exist, per category ("clip", "sprite", ...). A category nobody registered
 // is not checked.

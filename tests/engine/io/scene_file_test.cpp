@@ -146,7 +146,7 @@ TEST_F(SceneFile, MalformedOrTruncatedFilesAreClearErrors) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {"{\"objects\": [\n  {\"name\": \"A\",\n", "line 3"},
+      {"{\"objects\": [\n  {\"name\": \"A\",\n", "bad.json:3:1: not valid JSON"},
       {"", "not valid JSON"},
       {"[1, 2]", "a scene file is a JSON object"},
       {"{\"objects\": 4}", "must be a list"},
