@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/ui/input.h"
 
 namespace morva {
@@ -181,37 +181,51 @@ std::filesystem::path defaultBindingsFile(const std::filesystem::path& assetsRoo
 }
 
 namespace {
-std::optional<std::string> readFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+// A hand-edited table is a few kilobytes; anything far larger is not one.
+constexpr size_t kMaxTableBytes = 1 << 20;
+
+InputBindings parsedTable(const std::string& text, const std::filesystem::path& file, Log& log) {
+  std::vector<std::string> problems;
+  InputBindings b = InputBindings::parse(text, file.string(), InputBindings::defaults(), problems);
+  for (const auto& p : problems) log.warning("input bindings: " + p);
+  return b;
+}
+
+// The shipped table's text; nothing (and a logged error) when it cannot be read.
+std::optional<std::string> shippedText(const std::filesystem::path& defaultFile, Log& log) {
+  SmallFile shipped = readSmallFile(defaultFile, kMaxTableBytes);
+  if (shipped.status == SmallFile::Status::Ok) return std::move(shipped.text);
+  log.error("input bindings: cannot read '" + defaultFile.string() + "' (" +
+            (shipped.status == SmallFile::Status::Missing ? "missing" : shipped.reason) +
+            "); using the built-in table");
+  return std::nullopt;
 }
 }  // namespace
 
 InputBindings loadInputBindings(const std::filesystem::path& settingsFolder,
                                 const std::filesystem::path& defaultFile, Log& log) {
-  namespace fs = std::filesystem;
-  fs::path player = settingsFolder / "input_bindings.txt";
-  std::error_code ec;
-  if (!fs::exists(player, ec)) {
-    fs::create_directories(settingsFolder, ec);
-    if (!fs::copy_file(defaultFile, player, ec))
-      log.warning("input bindings: could not copy '" + defaultFile.string() + "' to '" +
-                  player.string() + "' (" + ec.message() + "); reading the shipped table");
+  std::filesystem::path player = settingsFolder / "input_bindings.txt";
+  removeStaleTemporary(player);
+  SmallFile mine = readSmallFile(player, kMaxTableBytes);
+  if (mine.status == SmallFile::Status::Ok && !mine.text.empty())
+    return parsedTable(mine.text, player, log);
+  if (mine.status != SmallFile::Status::Missing && mine.status != SmallFile::Status::Ok) {
+    // Not ours to replace: a folder, a FIFO, a huge or unreadable file stays as it is.
+    log.error("input bindings: '" + player.string() + "' cannot be read (" + mine.reason +
+              "); reading the shipped table");
+    auto shipped = shippedText(defaultFile, log);
+    return shipped ? parsedTable(*shipped, defaultFile, log) : InputBindings::defaults();
   }
-  fs::path source = fs::exists(player, ec) ? player : defaultFile;
-  auto text = readFile(source);
-  if (!text) {
-    log.error("input bindings: cannot read '" + source.string() + "'; using the built-in table");
-    return InputBindings::defaults();
+  // The first run, or an empty copy an interrupted first run left (an empty table means the
+  // defaults, so replacing it loses nothing): the player gets the shipped table to edit.
+  auto shipped = shippedText(defaultFile, log);
+  if (!shipped) return InputBindings::defaults();
+  if (auto error = writeFileAtomically(player, *shipped)) {
+    log.warning("input bindings: could not copy '" + defaultFile.string() + "' to '" +
+                player.string() + "' (" + *error + "); reading the shipped table");
+    return parsedTable(*shipped, defaultFile, log);
   }
-  std::vector<std::string> problems;
-  InputBindings b =
-      InputBindings::parse(*text, source.string(), InputBindings::defaults(), problems);
-  for (const auto& p : problems) log.warning("input bindings: " + p);
-  return b;
+  return parsedTable(*shipped, player, log);
 }
 
 }  // namespace morva

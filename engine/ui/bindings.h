@@ -61,7 +61,8 @@ struct InputBindings {
 };
 
 // Where the player's table lives: `settingsFolder`/input_bindings.txt. On first run the shipped
-// default table is copied there; afterwards the player's copy is read. Problems go to `log`.
+// default table is copied there, whole or not at all, and an empty copy is copied again;
+// afterwards the player's copy is read. Problems go to `log`.
 InputBindings loadInputBindings(const std::filesystem::path& settingsFolder,
                                 const std::filesystem::path& defaultFile, Log& log);
 

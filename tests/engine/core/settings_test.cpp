@@ -5,8 +5,6 @@
 
 #include <unistd.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <climits>
@@ -20,6 +18,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "tests/engine/core/full_disk.h"
 
 namespace morva {
 namespace {
@@ -178,35 +177,12 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFileWhole) {
   EXPECT_EQ(reopened.getInt("fogOnOff"), 1);
 }
 
-// Files in this process may grow to `bytes` and no further while it lives: a full disk as
-// far as every write is concerned.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldSignal_ = ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    ::signal(SIGXFSZ, oldSignal_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit old_{};
-  sighandler_t oldSignal_;
-};
-
 TEST_F(SettingsTest, AFullDiskKeepsTheOldFileWholeAndLeavesNoTemporary) {
   SettingsStore store(folder, &log);
   ASSERT_TRUE(store.setInt("DiffData", 2));
   std::string before = read(file());
   {
-    FullDisk full(10);
+    test::FullDisk full(10);
     EXPECT_FALSE(store.setInt("DiffData", 3));
   }
   EXPECT_TRUE(log.contains("could not write"));

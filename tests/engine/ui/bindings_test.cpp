@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
+#include "tests/engine/core/full_disk.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace morva {
@@ -130,6 +133,36 @@ TEST_F(BindingsFileTest, AMissingShippedTableFallsBackToTheBuiltInOne) {
   InputBindings b = loadInputBindings(folder, folder / "nowhere.txt", log);
   EXPECT_EQ(b, InputBindings::defaults());
   EXPECT_TRUE(log.contains("nowhere.txt"));
+}
+
+// A full disk on the first run must not leave an empty table that is then kept for good.
+TEST_F(BindingsFileTest, AFirstRunOnAFullDiskLeavesNoTableAndTheNextRunCopiesIt) {
+  fs::create_directories(folder);
+  {
+    test::FullDisk full(0);
+    EXPECT_EQ(loadInputBindings(folder, shippedTable(), log), InputBindings::defaults());
+  }
+  EXPECT_TRUE(log.contains("could not copy"));
+  EXPECT_FALSE(fs::exists(folder / "input_bindings.txt"));
+  EXPECT_FALSE(fs::exists(folder / "input_bindings.txt.tmp"));
+  loadInputBindings(folder, shippedTable(), log);
+  EXPECT_EQ(readAll(folder / "input_bindings.txt"), readAll(shippedTable()));
+}
+
+TEST_F(BindingsFileTest, AnEmptyTableLeftByAnOlderRunIsCopiedAgain) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "input_bindings.txt").flush();
+  EXPECT_EQ(loadInputBindings(folder, shippedTable(), log), InputBindings::defaults());
+  EXPECT_EQ(readAll(folder / "input_bindings.txt"), readAll(shippedTable()));
+}
+
+TEST_F(BindingsFileTest, AFifoInPlaceOfTheTableIsReportedAndLeftAlone) {
+  fs::create_directories(folder);
+  fs::path table = folder / "input_bindings.txt";
+  ASSERT_EQ(::mkfifo(table.c_str(), 0600), 0);
+  EXPECT_EQ(loadInputBindings(folder, shippedTable(), log), InputBindings::defaults());
+  EXPECT_TRUE(log.contains("'" + table.string() + "' cannot be read (a FIFO)"));
+  EXPECT_TRUE(fs::is_fifo(table));
 }
 
 // The game's stick and look pad are not engine code; the test reads the touches they would
