@@ -5,19 +5,14 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/core/overloaded.h"
 #include "engine/core/world.h"
+#include "engine/io/json_values.h"
 
 namespace morva {
 namespace {
 
 constexpr const char* kNone = "(none)";
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 std::string inQuotes(const std::string& text) {
   return "\"" + text + "\"";
@@ -43,6 +38,17 @@ std::vector<float> numbers(const std::string& text, size_t least, size_t most, c
   std::vector<float> v = numberList(text);
   if (v.size() < least || v.size() > most) throw ScriptError(inQuotes(text) + " is not " + kind);
   return v;
+}
+
+// The printed form, "(r, g, b, a)" (three numbers leave it opaque), or the scene files' own
+// "#rrggbb(aa)", read by their reader.
+Color parseColor(const std::string& text) {
+  if (!text.empty() && text[0] == '#') {
+    if (std::optional<Color> c = colorFromJson(Json(text))) return *c;
+    throw ScriptError(inQuotes(text) + " is not a colour (#rrggbb or #rrggbbaa)");
+  }
+  auto n = numbers(text, 3, 4, "a colour of three or four numbers");
+  return {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f};
 }
 
 bool parseBool(const std::string& text) {
@@ -157,11 +163,7 @@ void setFieldFromText(World& world, const Field& field, const std::string& text)
             auto n = numbers(text, 3, 3, "three numbers");
             *v = {n[0], n[1], n[2]};
           },
-          [&](Color* c) {
-            // Three numbers leave the colour opaque.
-            auto n = numbers(text, 3, 4, "a colour of three or four numbers");
-            *c = {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f};
-          },
+          [&](Color* c) { *c = parseColor(text); },
           [&](Ref<Object>* r) { r->reset(text == kNone ? nullptr : &objectNamed(world, text)); },
           [&](const ComponentRefSlot& c) {
             if (text == kNone) return c.set(nullptr);

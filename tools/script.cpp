@@ -35,10 +35,12 @@ std::string inQuotes(std::string_view text) {
 }
 
 // Words split at spaces; "double quotes" keep a name with spaces ("Main Camera") together.
+// A '#' outside quotes starts a comment; inside them it is text ("#ff8000").
 bool splitWords(const std::string& line, Words& out) {
   std::string word;
   bool quoted = false, any = false;
   for (char c : line) {
+    if (c == '#' && !quoted) break;
     if (c == '"') {
       quoted = !quoted;
       any = true;
@@ -466,7 +468,6 @@ bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
   std::istringstream in(text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     ScriptLine parsed{number, {}};
     if (!splitWords(line, parsed.words)) {
       error = lineLabel(number) + "a quote is not closed";

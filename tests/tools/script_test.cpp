@@ -126,6 +126,8 @@ TEST(ScriptSyntax, EachCommandsShapeIsCheckedBeforeAnythingRuns) {
       {"gamepad down a 0", ""},
       {"tap \"Main Camera", "line 1: a quote is not closed"},
       {"tap \"Main Camera\"", ""},
+      {"tap \"Main Camera #2\"  # a comment after a quoted hash", ""},
+      {"tap Lamp # tap Lamp twice", ""},
       {"set Box/Dial.count 3", ""},
       {"set Box/Dial.count", "line 1: \"set\" takes 2 argument(s): set OBJECT/Type.field VALUE"},
       {"set \"Box/Dial.label\" \"two words\"", ""},
@@ -174,6 +176,14 @@ TEST_F(ScriptTest, SetParsesTheValueByTheFieldsKind) {
       {"set Box/Dial.tint \"(0, 0, 1)\"",
        [](const Dial& d) {
          return d.tint == Color{0, 0, 1, 1};
+       }},
+      {"set Box/Dial.tint \"#ff000080\"  # half see-through red",
+       [](const Dial& d) {
+         return d.tint == Color{1, 0, 0, 128 / 255.0f};
+       }},
+      {"set Box/Dial.tint \"#00ff00\"",
+       [](const Dial& d) {
+         return d.tint == Color{0, 1, 0, 1};
        }},
       {"set Box/Dial.target Box/Lid", [](const Dial& d) { return d.target.get() != nullptr; }},
       {"set Box/Dial.partner Box/Lid", [](const Dial& d) { return d.partner.get() != nullptr; }},
@@ -249,6 +259,7 @@ TEST_F(ScriptTest, RunErrorsNameTheirLine) {
       {"set Box/Dial.offset \"(1, 2, 3)\"", "\"(1, 2, 3)\" is not two numbers"},
       {"set Box/Dial.spot \"(1, , 3)\"", "\"(1, , 3)\" has an empty number"},
       {"set Box/Dial.tint \"(1, 0)\"", "\"(1, 0)\" is not a colour of three or four numbers"},
+      {"set Box/Dial.tint \"#ff00\"", "\"#ff00\" is not a colour (#rrggbb or #rrggbbaa)"},
       {"set Box/Dial.target Nobody", "no active object \"Nobody\""},
       {"set Box/Dial.partner Other", "Other has no component partner can hold"},
       {"set Box/Dial.steps 1", "steps is a list"},
