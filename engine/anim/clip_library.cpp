@@ -1,21 +1,16 @@
 #include "engine/anim/clip_library.h"
 
 #include "engine/core/files.h"
-#include "engine/core/text_position.h"
+#include "engine/io/json.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 namespace morva {
 
 namespace {
-
-using Json = nlohmann::json;
 
 // A problem at a place inside the file; the loader adds the file name.
 struct FormatError : std::runtime_error {
@@ -206,16 +201,6 @@ std::vector<AnimationClip> readClips(const Json& document) {
   return parsed;
 }
 
-// "line 2, column 16: malformed JSON: syntax error while parsing object key - ...".
-std::string syntaxError(const std::string& content, const Json::parse_error& e) {
-  std::string what = e.what();
-  // nlohmann's text is "[json.exception...] parse error at line L, column C: REASON".
-  size_t column = what.find("column");
-  size_t cut = what.find(": ", column == std::string::npos ? 0 : column);
-  std::string reason = cut == std::string::npos ? what : what.substr(cut + 2);
-  return lineAndColumn(content, e.byte > 0 ? e.byte - 1 : 0) + ": malformed JSON: " + reason;
-}
-
 }  // namespace
 
 void AnimationClipLibrary::add(std::shared_ptr<const AnimationClip> clip) {
@@ -238,16 +223,14 @@ std::vector<std::string> AnimationClipLibrary::names() const {
 ClipLoadReport AnimationClipLibrary::loadText(const std::string& content,
                                               const std::string& source) {
   ClipLoadReport report;
-  Json document;
-  try {
-    document = Json::parse(content);
-  } catch (const Json::parse_error& e) {
-    report.errors.push_back(source + ": " + syntaxError(content, e));
+  JsonDocument document = readJsonText(content, source);
+  if (!document.ok()) {
+    report.errors.push_back(document.error->text());
     return report;
   }
   std::vector<AnimationClip> parsed;
   try {
-    parsed = readClips(document);
+    parsed = readClips(document.value);
     checkNames(parsed, source);
   } catch (const FormatError& e) {
     report.errors.push_back(source + ": " + e.what());
@@ -277,15 +260,13 @@ void AnimationClipLibrary::checkNames(const std::vector<AnimationClip>& parsed,
 }
 
 ClipLoadReport AnimationClipLibrary::loadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!readTextFile(path, text)) {
     ClipLoadReport report;
     report.errors.push_back(path + ": cannot open the clip file");
     return report;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return loadText(buffer.str(), path);
+  return loadText(text, path);
 }
 
 ClipLoadReport AnimationClipLibrary::loadDirectory(const std::string& directory) {

@@ -4,15 +4,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/audio/synth.h"
+#include "engine/io/json.h"
 
 #ifndef MORVA_DEFAULT_SOUNDS_DIR
 #define MORVA_DEFAULT_SOUNDS_DIR "assets/sounds"
@@ -20,8 +18,6 @@
 
 namespace morva {
 namespace {
-
-using Json = nlohmann::json;
 
 // A fault in a recipe, with the place: "clips.doorOpen.layers[1].filters[0].cutoff".
 struct RecipeError : std::runtime_error {
@@ -278,24 +274,21 @@ ClipLibrary ClipLibrary::loadDirectory(const std::string& directory) {
 }
 
 bool ClipLibrary::loadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!readTextFile(path, text)) {
     errors_.push_back(path + ": cannot be read");
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return loadText(text.str(), path);
+  return loadText(text, path);
 }
 
 bool ClipLibrary::loadText(const std::string& text, const std::string& origin) {
-  Json j;
-  try {
-    j = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    errors_.push_back(origin + ": not valid JSON (" + e.what() + ")");
+  JsonDocument document = readJsonText(text, origin);
+  if (!document.ok()) {
+    errors_.push_back(document.error->text());
     return false;
   }
+  const Json& j = document.value;
   std::map<std::string, std::shared_ptr<const ClipRecipe>> found;
   try {
     if (j.is_object() && j.contains("clips")) {

@@ -85,15 +85,17 @@ TEST_P(ClipLibraryErrors, NameTheFileAndThePlace) {
   ASSERT_FALSE(report.ok());
   ASSERT_EQ(report.errors.size(), 1u);
   const std::string& message = report.errors[0];
-  EXPECT_EQ(message.rfind("assets/clips/bad.json: ", 0), 0u) << message;
+  EXPECT_EQ(message.rfind("assets/clips/bad.json:", 0), 0u) << message;
   EXPECT_NE(message.find(GetParam().expected), std::string::npos) << message;
   EXPECT_EQ(library.size(), 0u);
 }
 
 const BadClip kBadClips[] = {
-    {"syntax", "{\"clips\": [\n  {\"name\": \"A\",, }\n]}", "line 2, column"},
+    {"syntax", "{\"clips\": [\n  {\"name\": \"A\",, }\n]}", "bad.json:2:16: not valid JSON"},
     {"bad literal", "{\"clips\": [tru]}",
-     "line 1, column 15: malformed JSON: syntax error while parsing value - invalid literal"},
+     "bad.json:1:15: not valid JSON: syntax error while parsing value - invalid literal"},
+    {"number overflow", "{\"clips\": [{\"name\": \"A\", \"length\": 1e400}]}",
+     "bad.json:1:36: the number 1e400 is beyond the range of a double"},
     {"top level", "42", "top level: expected {\"clips\": [...]}"},
     {"unknown top member", R"({"clip": []})", "top level: unknown member \"clip\""},
     {"clip not object", R"({"clips": [3]})", "clips[0]: expected an object, found a number"},

@@ -24,7 +24,7 @@ TEST_P(BadRecipeTest, IsRefusedWithFileAndPlace) {
   ClipLibrary clips;
   EXPECT_FALSE(clips.loadText(GetParam().text, "sounds/doors.json"));
   ASSERT_EQ(clips.errors().size(), 1u);
-  EXPECT_THAT(clips.errors()[0], HasSubstr("sounds/doors.json: "));
+  EXPECT_THAT(clips.errors()[0], HasSubstr("sounds/doors.json:"));
   EXPECT_THAT(clips.errors()[0], HasSubstr(GetParam().expected));
   EXPECT_TRUE(clips.names().empty()) << "nothing of a bad file is kept";
 }
@@ -32,7 +32,9 @@ TEST_P(BadRecipeTest, IsRefusedWithFileAndPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Recipes, BadRecipeTest,
     ::testing::Values(
-        BadRecipe{R"({"length": 1, "layers": [)", "not valid JSON"},
+        BadRecipe{R"({"length": 1, "layers": [)", "sounds/doors.json:1:26: not valid JSON"},
+        BadRecipe{R"({"length": 1e400, "layers": [{}]})",
+                  "sounds/doors.json:1:12: the number 1e400 is beyond the range of a double"},
         BadRecipe{R"({"layers": [{"wave": "sine"}]})", "missing \"length\""},
         BadRecipe{R"({"length": 1})", "missing \"layers\""},
         BadRecipe{R"({"length": 1, "layers": []})", "layers: expected a non-empty array"},
