@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/object.h"
+#include "engine/core/overloaded.h"
 
 namespace morva {
 
@@ -32,15 +33,6 @@ bool OperationRef::invoke() const {
   }
   return false;
 }
-
-namespace {
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-}  // namespace
 
 // Copies declared values from one component to another of the same type. References that
 // point inside the copied tree are aimed at the copy; the rest keep their targets.
