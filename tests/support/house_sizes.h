@@ -55,7 +55,7 @@ inline const Vec3 kDoorWestMiddle{6.0f, 0.0f, 5.8f};
 inline const Vec3 kRoomEast{13.5f, 0.0f, 10.5f};
 inline const Vec3 kRoomMiddle{8.5f, 0.0f, 6.0f};
 inline const Vec3 kRoomWest{4.0f, 0.0f, 5.8f};
-inline const Vec3 kStairFoot{14.0f, 0.0f, 0.3f};
+inline const Vec3 kStairFoot{14.0f, 0.0f, 0.65f};
 inline const Vec3 kStairHead{14.0f, 4.3f, 9.5f};
 inline const Vec3 kUpstairsWest{3.0f, 4.3f, 6.0f};
 inline const Vec3 kYard{20.0f, 0.0f, 6.0f};

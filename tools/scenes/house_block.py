@@ -359,7 +359,7 @@ places.update({
     "roomMiddle": (8.5, GF, 6),
     "roomEast": (13.5, GF, 10.5),
     "upstairsWest": (3, UF, 6),
-    "stairFoot": (sum(RAMP_X) / 2, GF, RAMP_Z[0] - 0.7),
+    "stairFoot": (sum(RAMP_X) / 2, GF, RAMP_Z[0] - 0.35),
     "stairHead": (sum(RAMP_X) / 2, UF, RAMP_Z[1] + 0.5),
     "balcony": (sum(BALCONY_X) / 2, UF, sum(BALCONY_Z) / 2),
     "courtyard": (6, COURT_FLOOR, -5),

@@ -229,11 +229,11 @@ class Replay : public PhysicsFixture {
     buildHouseBlock();
     std::vector<Object*> crates;
     for (int i = 0; i < 12; ++i)
-      crates.push_back(&crate("Crate", {2 + (i % 4) * 0.45f, 1 + i * 0.5f, 3 + (i / 4) * 0.3f},
+      crates.push_back(&crate("Crate", {8 + (i % 4) * 0.45f, 1 + i * 0.5f, 3 + (i / 4) * 0.3f},
                               {0.4f, 0.4f, 0.4f}, false)
                             ->object());
     world.destroy(crates[3]);
-    CharacterController* cc = player({1, 0, 3});
+    CharacterController* cc = player({7, 0, 3});
     walker->speed = {2, 0, 0.3f};
     steps(150);
     std::vector<Vec3> out{cc->transform().position()};

@@ -1,13 +1,7 @@
 #pragma once
-// A block of the house at its real scale, built in code: a ground floor with three rooms
-// joined by 3.2 m doors, an upper floor 4.3 m up reached by a stair ramp, and the upper
-// floor's open edge as a ledge to fall from. Physics is wired into the world the block owns.
-//
-//   x:  0 ........ 10 ........ 20 ........ 30       ground floor y = 0, walls 4 m high
-//       |  room A  D1  room B  D2  room C  |        doors D1, D2 at z 5.2 .. 6.8, 3.2 m high
-//       stair ramp in room B: x 12 .. 14.5, from z 1 (y 0) up to z 8 (y 4.3), 31.6 degrees
-//       upper floor: x 0 .. 15, z 8 .. 12, top y 4.3; its edge at z 8 is the ledge
-//       low step (0.3 m) and high block (0.6 m) in room C at z 2 .. 3
+// The physics tests stand in the test house the game loads (tests/support/test_house.h): its
+// solid boxes become static colliders in a world the fixture owns. Places and sizes come from
+// tests/support/house_sizes.h, which the house generator writes with the scene.
 
 #include <gtest/gtest.h>
 
@@ -20,16 +14,17 @@
 #include "engine/physics/physics_components.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "tests/support/test_house.h"
 
 namespace morva::test {
 
-inline constexpr float kStorey = 4.3f;
-inline constexpr float kPlayerHeight = 2.76f;
-inline constexpr float kPlayerRadius = 0.5f;
-inline constexpr float kStepOffset = 0.45f;
-inline constexpr float kSlopeLimit = 40;
+using house::kPlayerHeight;
+using house::kPlayerLayer;
+using house::kPlayerRadius;
+using house::kSlopeLimit;
+using house::kStepOffset;
+using house::kStorey;
 inline constexpr float kSkin = 0.08f;
-inline constexpr int kPlayerLayer = 10;
 inline constexpr float kStep = 0.02f;
 
 // Walks its controller like the player's movement step: the wanted velocity plus gravity,
@@ -87,36 +82,25 @@ class PhysicsFixture : public ::testing::Test {
     return t;
   }
 
+  // Every solid box of the house as a static collider, placed and tagged as the scene has it.
   void buildHouseBlock() {
-    box("Golv", {0, -0.3f, 0}, {30, 0, 12}, "golv");
-    box("WallSouth", {0, 0, -0.2f}, {30, 4, 0});
-    box("WallNorth", {0, 0, 12}, {30, 4, 12.2f});
-    box("WallWest", {-0.2f, 0, 0}, {0, 4, 12});
-    box("WallEast", {30, 0, 0}, {30.2f, 4, 12});
-    for (float x : {10.0f, 20.0f}) {
-      std::string n = "Wall" + std::to_string(int(x));
-      box(n + "a", {x - 0.1f, 0, 0}, {x + 0.1f, 4, 5.2f});
-      box(n + "b", {x - 0.1f, 0, 6.8f}, {x + 0.1f, 4, 12});
-      box(n + "lintel", {x - 0.1f, 3.2f, 5.2f}, {x + 0.1f, 4, 6.8f});
+    for (const house::Box& b : house::block().boxes) {
+      if (!b.solid) continue;
+      Object* o = world.create(b.name);
+      o->setTag(b.tag);
+      o->setLayer(b.layer);
+      o->transform().setPosition(b.centre);
+      o->transform().setEulerAngles(b.euler);
+      o->addComponent<BoxCollider>()->setSize(b.size);
     }
-    door = box("Door", {9.95f, 0, 5.2f}, {10.05f, 3.2f, 6.8f}, "door");
-    box("UpperGolv", {0, kStorey - 0.3f, 8}, {15, kStorey, 12}, "golv");
-    stairRamp();
-    box("LowStep", {22, 0, 2}, {24, 0.3f, 3});
-    box("HighBlock", {26, 0, 2}, {28, 0.6f, 3});
   }
 
-  // The ramp's top face runs from (z 1, y 0) to (z 8, y 4.3).
-  void stairRamp() {
-    float run = 7, rise = kStorey, thick = 0.3f;
-    float length = std::sqrt(run * run + rise * rise);
-    float angle = std::atan2(rise, run);
-    Vec3 normal(0, run / length, -rise / length);
-    Object* o = world.create("StairColliderC");
-    o->setTag("golv");
-    o->transform().setPosition(Vec3(13.25f, rise / 2, 1 + run / 2) - normal * (thick / 2));
-    o->transform().setRotation(glm::angleAxis(-angle, Vec3(1, 0, 0)));
-    o->addComponent<BoxCollider>()->setSize({2.5f, thick, length});
+  // A closed door leaf standing in the gap whose floor-level centre is `gap`, for a wall
+  // along z.
+  BoxCollider* doorLeaf(Vec3 gap) {
+    Vec3 half(0.05f, house::kDoorHeight / 2, house::kDoorWidth / 2);
+    Vec3 centre = gap + Vec3(0, house::kDoorHeight / 2, 0);
+    return box("Door", centre - half, centre + half, "door");
   }
 
   // The player's capsule standing with its feet on the floor at `feet`.
@@ -154,7 +138,6 @@ class PhysicsFixture : public ::testing::Test {
 
   World world;
   PhysicsWorld physics;
-  BoxCollider* door = nullptr;
   Walker* walker = nullptr;
 };
 
