@@ -136,7 +136,7 @@ int runWindowed(World& world, const WindowOptions& options,
     return 1;
   }
   Textures textures(world);
-  Renderer renderer(textures.get());
+  Renderer renderer(textures.get(), {defaultTextureCacheFolder()});
   InputHookup input(world);
   std::vector<WindowEvent> events;
   double last = window->seconds();
@@ -182,7 +182,7 @@ int writeScreenshot(World& world, const std::string& pngPath, int width, int hei
     return 1;
   }
   Textures textures(world);
-  Renderer renderer(textures.get());
+  Renderer renderer(textures.get(), {defaultTextureCacheFolder()});
   InputHookup input(world);
   input.get().setScreenSize(Vec2(float(width), float(height)));
   // A paused game (time scale 0) never reaches `seconds`; stop after a generous frame count.

@@ -33,6 +33,13 @@ Window* window() {
   return w.get();
 }
 
+TextureLibrary gameTextures() {
+  TextureLibrary textures;
+  std::vector<std::string> errors;
+  textures.loadFolder(std::string(MORVA_SOURCE_DIR) + "/assets/textures", errors);
+  return textures;
+}
+
 void frames(benchmark::State& state, World& world, Renderer& renderer) {
   renderer.render(world, kWidth, kHeight);  // textures and meshes are made on the first frame
   renderer.finish();
@@ -49,9 +56,7 @@ void BM_TestBlockFrame(benchmark::State& state) {
     state.SkipWithError("no offscreen OpenGL");
     return;
   }
-  TextureLibrary textures;
-  std::vector<std::string> errors;
-  textures.loadFolder(std::string(MORVA_SOURCE_DIR) + "/assets/textures", errors);
+  TextureLibrary textures = gameTextures();
   World world;
   RenderSettings settings;
   settings.fog = true;
@@ -70,7 +75,7 @@ void BM_Ui500Elements(benchmark::State& state) {
     state.SkipWithError("no offscreen OpenGL");
     return;
   }
-  TextureLibrary textures;
+  TextureLibrary textures = gameTextures();
   World world;
   RenderSettings settings;
   world.provide<RenderSettings>(&settings);
@@ -87,14 +92,17 @@ void BM_Ui500Elements(benchmark::State& state) {
 }
 BENCHMARK(BM_Ui500Elements)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// Textures are generated on the CPU the first time a scene names them; this is that cost for
-// one 256 × 256 texture of each built-in surface pattern.
+// Generating one 256 × 256 texture of each surface pattern on the CPU: what a recipe costs
+// when the texture cache does not hold it yet.
 void BM_GenerateTexture(benchmark::State& state) {
-  static const char* names[] = {"wood",  "plaster", "wallpaper", "concrete",
-                                "brick", "metal",   "fabric",    "noise"};
-  TextureLibrary textures;
-  const TextureRecipe& recipe = *textures.find(names[state.range(0)]);
-  state.SetLabel(recipe.name);
+  static const TexturePattern patterns[] = {TexturePattern::Wood,      TexturePattern::Plaster,
+                                            TexturePattern::Wallpaper, TexturePattern::Concrete,
+                                            TexturePattern::Brick,     TexturePattern::Metal,
+                                            TexturePattern::Fabric,    TexturePattern::Noise};
+  TextureRecipe recipe;
+  recipe.pattern = patterns[state.range(0)];
+  recipe.grime = 0.3f;
+  state.SetLabel(texturePatternName(recipe.pattern));
   for (auto _ : state) benchmark::DoNotOptimize(generateTexture(recipe));
 }
 BENCHMARK(BM_GenerateTexture)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -201,14 +202,19 @@ GpuMesh upload(const MeshData& data, bool twoSided) {
   return m;
 }
 
-GLuint uploadTexture(const Bitmap& image, bool repeat) {
+// A picture and its mip levels, all made on the CPU: asking the GL to make the levels costs a
+// software renderer about as much as drawing a frame, on the first frame that shows them.
+GLuint uploadTexture(const std::vector<Bitmap>& levels, bool repeat) {
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  for (size_t level = 0; level < levels.size(); ++level) {
+    const Bitmap& image = levels[level];
+    glTexImage2D(GL_TEXTURE_2D, GLint(level), GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.rgba.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   GLint wrapMode = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -321,6 +327,7 @@ QualityPreset qualityPreset(int level) {
 
 struct Renderer::Gpu {
   const TextureLibrary& library;
+  TexturePixels pixels;
   GLuint surface = 0, ui = 0;
   GLuint uiVao = 0, uiVbo = 0;
   GLuint fontTexture = 0;
@@ -333,7 +340,8 @@ struct Renderer::Gpu {
   std::vector<UiVertex> uiVertices;
   std::unordered_map<std::string, GLint> uniforms;
 
-  explicit Gpu(const TextureLibrary& lib) : library(lib) {
+  Gpu(const TextureLibrary& lib, TexturePixelsOptions pixelOptions)
+      : library(lib), pixels(lib, std::move(pixelOptions)) {
     surface = link(kSurfaceVertex, kSurfaceFragment, shaderErrors);
     ui = link(kUiVertex, kUiFragment, shaderErrors);
     glGenVertexArrays(1, &uiVao);
@@ -388,11 +396,12 @@ struct Renderer::Gpu {
         world.log().error("render: no texture named \"" + wanted + "\"; drawing it white");
       return texture(world, "white", repeat);
     }
-    return textures[key] = uploadTexture(generateTexture(*r), repeat);
+    return textures[key] = uploadTexture(pixels.levels(*r), repeat);
   }
 };
 
-Renderer::Renderer(const TextureLibrary& textures) : gpu_(std::make_unique<Gpu>(textures)) {}
+Renderer::Renderer(const TextureLibrary& textures, TexturePixelsOptions pixels)
+    : gpu_(std::make_unique<Gpu>(textures, std::move(pixels))) {}
 
 Renderer::~Renderer() = default;
 
@@ -417,29 +426,247 @@ void Renderer::checkErrors(World& world, const char* pass) {
 
 namespace {
 
+// Lights that can light something: on, bright and reaching.
+bool shines(const Light& l) {
+  return l.enabled() && l.intensity > 0 && l.range > 0;
+}
+
 std::vector<LightPick> pickLights(const World& world, const Vec3& eye, int maxLights) {
   std::vector<LightPick> picks;
   for (Object* o : world.allObjects()) {
     if (!o->activeInHierarchy()) continue;
     for (auto& c : o->components()) {
       auto* l = dynamic_cast<const Light*>(c.get());
-      if (!l || !l->enabled() || l->intensity <= 0 || l->range <= 0) continue;
+      if (!l || !shines(*l)) continue;
       float d = glm::length(o->transform().position() - eye);
       picks.push_back({l, d - l->range});
     }
   }
-  // Nearest reach first; the ones that light the camera's surroundings matter most.
-  std::sort(picks.begin(), picks.end(),
-            [](const LightPick& a, const LightPick& b) { return a.score < b.score; });
+  // Nearest reach first; the ones that light the camera's surroundings matter most. Stable, so
+  // lights at equal reach keep the order they were found in and every run picks the same.
+  std::stable_sort(picks.begin(), picks.end(),
+                   [](const LightPick& a, const LightPick& b) { return a.score < b.score; });
   if (int(picks.size()) > maxLights) picks.resize(size_t(maxLights));
   return picks;
 }
 
-Mat4 modelMatrix(const Transform& t) {
-  return t.localToWorld();
+// The frame's lights in the shader's layout: position and range, colour times intensity, and
+// the spot's direction and cone (w < -1 marks a point light).
+LightBlock lightBlock(const std::vector<LightPick>& picks) {
+  LightBlock block;
+  for (const LightPick& pick : picks) {
+    const Light& l = *pick.light;
+    int i = block.count++;
+    block.position[i] = Vec4(l.transform().position(), std::max(l.range, 0.01f));
+    block.color[i] = Vec4(l.color.r, l.color.g, l.color.b, 1) * l.intensity;
+    float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
+    block.spot[i] = l.lightType() == LightType::Spot
+                        ? Vec4(glm::normalize(l.transform().forward()), std::cos(half))
+                        : Vec4(0, 0, 1, -2);
+  }
+  return block;
 }
 
+// Of the frame's lights, those whose reach touches a bounding sphere.
+LightBlock lightsReaching(const LightBlock& frame, const Vec3& centre, float radius) {
+  LightBlock reaching;
+  for (int i = 0; i < frame.count; ++i) {
+    Vec3 p = Vec3(frame.position[i]);
+    if (glm::length(p - centre) > frame.position[i].w + radius) continue;
+    int j = reaching.count++;
+    reaching.position[j] = frame.position[i];
+    reaching.color[j] = frame.color[i];
+    reaching.spot[j] = frame.spot[i];
+  }
+  return reaching;
+}
+
+// What the camera sees from where.
+struct SceneView {
+  Vec3 eye;
+  Mat4 viewProjection;
+  std::array<Vec4, 6> planes;
+};
+
+SceneView sceneView(const Camera& camera, float aspect) {
+  Mat4 viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
+  return {camera.transform().position(), viewProjection, frustumPlanes(viewProjection)};
+}
+
+struct DrawLists {
+  std::vector<DrawItem> opaque, blended;
+};
+
 }  // namespace
+
+// One frame's 3D view: gathers what is in view, picks the lights and draws the opaque
+// surfaces, then the see-through ones, then the debug markers.
+class Renderer::ScenePass {
+ public:
+  ScenePass(Gpu& g, World& world, RenderStats& stats) : g_(g), world_(world), stats_(stats) {}
+
+  void run(const Camera& camera, const RenderSettings& settings, const QualityPreset& quality,
+           float aspect) {
+    SceneView view = sceneView(camera, aspect);
+    DrawLists lists = visibleItems(view);
+    sortForDrawing(lists);
+    LightBlock lights =
+        lightBlock(pickLights(world_, view.eye, std::min(quality.maxLights, kMaxLights)));
+    stats_.lightsUsed = lights.count;
+    setFrameUniforms(view, settings);
+    drawOpaque(lists.opaque, lights);
+    drawBlended(lists.blended, lights);
+    // Last, because it leaves the shader's ambient and lights set for itself.
+    if (settings.showLights) drawLightMarkers(lights);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+  }
+
+ private:
+  // A renderer's draw item, or nothing when it lies outside the view.
+  std::optional<DrawItem> itemFor(const MeshRenderer& r, const SceneView& view) {
+    const GpuMesh& mesh = g_.mesh(r);
+    const Transform& t = r.transform();
+    Mat4 model = t.localToWorld();
+    Vec3 centre = Vec3(model * Vec4(mesh.centre, 1));
+    Vec3 scale = t.lossyScale();
+    float radius = glm::length(mesh.halfExtent) *
+                   std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    if (!sphereVisible(view.planes, centre, radius)) {
+      ++stats_.objectsCulled;
+      return std::nullopt;
+    }
+    return DrawItem{&r, &mesh, model, glm::length(centre - view.eye), centre, radius};
+  }
+
+  DrawLists visibleItems(const SceneView& view) {
+    DrawLists lists;
+    for (Object* o : world_.allObjects()) {
+      if (!o->activeInHierarchy()) continue;
+      for (auto& c : o->components()) {
+        auto* r = dynamic_cast<MeshRenderer*>(c.get());
+        if (!r || !r->enabled() || r->materialSlots() == 0) continue;
+        if (auto item = itemFor(*r, view))
+          (r->material(0)->blended() ? lists.blended : lists.opaque).push_back(*item);
+      }
+    }
+    return lists;
+  }
+
+  // Near opaque surfaces first so the depth test rejects what they hide before it is shaded;
+  // blended ones far to near so they composite correctly. Stable, so surfaces at equal
+  // distance keep the order they were gathered in and every frame draws them alike.
+  static void sortForDrawing(DrawLists& lists) {
+    std::stable_sort(lists.opaque.begin(), lists.opaque.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::stable_sort(lists.blended.begin(), lists.blended.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+  }
+
+  GLint uniform(const char* name) { return g_.uniform(g_.surface, name); }
+
+  void setFrameUniforms(const SceneView& view, const RenderSettings& settings) {
+    glUseProgram(g_.surface);
+    glUniformMatrix4fv(uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(view.viewProjection));
+    glUniform3fv(uniform("uCamera"), 1, glm::value_ptr(view.eye));
+    const Color& amb = settings.ambientLight;
+    glUniform3f(uniform("uAmbient"), amb.r, amb.g, amb.b);
+    glUniform3f(uniform("uFog"), settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
+    const Color& fc = settings.fogColor;
+    glUniform3f(uniform("uFogColor"), fc.r, fc.g, fc.b);
+    glUniform1i(uniform("uTexture"), 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // our meshes wind clockwise on screen once the left-handed view is applied
+    glActiveTexture(GL_TEXTURE0);
+  }
+
+  void drawOpaque(const std::vector<DrawItem>& items, const LightBlock& lights) {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const DrawItem& item : items) draw(item, lights);
+  }
+
+  // See-through surfaces test depth but do not write it, far ones first.
+  void drawBlended(const std::vector<DrawItem>& items, const LightBlock& lights) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem& item : items) draw(item, lights);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+
+  // Each surface gets only the frame's lights that can reach it: the shader loops over fewer.
+  void uploadLights(const LightBlock& lights) {
+    glUniform1i(uniform("uLightCount"), lights.count);
+    if (lights.count == 0) return;
+    glUniform4fv(uniform("uLightPosition"), lights.count, glm::value_ptr(lights.position[0]));
+    glUniform4fv(uniform("uLightColor"), lights.count, glm::value_ptr(lights.color[0]));
+    glUniform4fv(uniform("uLightSpot"), lights.count, glm::value_ptr(lights.spot[0]));
+  }
+
+  void setModel(const Mat4& model) {
+    glUniformMatrix4fv(uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix3fv(uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  }
+
+  void draw(const DrawItem& item, const LightBlock& lights) {
+    uploadLights(lightsReaching(lights, item.centre, item.radius));
+    setModel(item.model);
+    if (item.mesh->twoSided)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
+    glBindVertexArray(item.mesh->vao);
+    for (size_t s = 0; s < item.mesh->subMeshes.size(); ++s) {
+      const SubMesh& sub = item.mesh->subMeshes[s];
+      if (sub.count == 0) continue;
+      int slot = std::min(int(s), item.renderer->materialSlots() - 1);
+      drawSubMesh(sub, *item.renderer->material(slot));
+    }
+  }
+
+  void drawSubMesh(const SubMesh& sub, const Material& m) {
+    glUniform4f(uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform2f(uniform("uTiling"), m.tiling.x, m.tiling.y);
+    glBindTexture(GL_TEXTURE_2D, g_.texture(world_, m.mainTexture, true));
+    glDrawElements(GL_TRIANGLES, GLsizei(sub.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(size_t(sub.first) * sizeof(uint32_t)));
+    ++stats_.drawCalls;
+  }
+
+  // Debug view: a small ball in each light's own colour where each light of this frame sits,
+  // drawn with the surface shader lit by nothing but a full ambient.
+  void drawLightMarkers(const LightBlock& lights) {
+    glBindTexture(GL_TEXTURE_2D, g_.texture(world_, "white", true));
+    glEnable(GL_CULL_FACE);
+    MeshRecipe ball;
+    ball.kind = MeshKind::Sphere;
+    ball.radius = 0.15f;
+    ball.segments = 12;
+    static const std::string key = meshRecipeKey(ball);
+    const GpuMesh& mesh = g_.mesh(key, ball);
+    glUniform1i(uniform("uLightCount"), 0);
+    glUniform3f(uniform("uAmbient"), 1.25f, 1.25f, 1.25f);
+    glUniform2f(uniform("uTiling"), 1, 1);
+    glBindVertexArray(mesh.vao);
+    for (int i = 0; i < lights.count; ++i) {
+      setModel(glm::translate(Mat4(1), Vec3(lights.position[i])));
+      Vec4 c = glm::clamp(lights.color[i], Vec4(0), Vec4(1));
+      glUniform4f(uniform("uColor"), c.x, c.y, c.z, 1);
+      glDrawElements(GL_TRIANGLES, GLsizei(mesh.subMeshes[0].count), GL_UNSIGNED_INT, nullptr);
+      ++stats_.drawCalls;
+    }
+  }
+
+  Gpu& g_;
+  World& world_;
+  RenderStats& stats_;
+};
 
 void Renderer::render(World& world, int width, int height) {
   stats_ = {};
@@ -463,7 +690,7 @@ void Renderer::render(World& world, int width, int height) {
   glClearColor(clear.r, clear.g, clear.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  if (camera) drawScene(world, *camera, *settings, q, float(width) / float(height));
+  if (camera) ScenePass(g, world, stats_).run(*camera, *settings, q, float(width) / float(height));
   checkErrors(world, "scene");
 
   if (g.view.samples > 1) {
@@ -480,164 +707,6 @@ void Renderer::render(World& world, int width, int height) {
   glViewport(0, 0, width, height);
   drawUi(world, width, height);
   checkErrors(world, "ui");
-}
-
-void Renderer::drawScene(World& world, const Camera& camera, const RenderSettings& settings,
-                         const QualityPreset& quality, float aspect) {
-  Gpu& g = *gpu_;
-  Vec3 eye = camera.transform().position();
-  Mat4 viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
-  auto planes = frustumPlanes(viewProjection);
-
-  std::vector<DrawItem> opaque, blended;
-  for (Object* o : world.allObjects()) {
-    if (!o->activeInHierarchy()) continue;
-    for (auto& c : o->components()) {
-      auto* r = dynamic_cast<MeshRenderer*>(c.get());
-      if (!r || !r->enabled() || r->materialSlots() == 0) continue;
-      const GpuMesh& mesh = g.mesh(*r);
-      Mat4 model = modelMatrix(o->transform());
-      Vec3 centre = Vec3(model * Vec4(mesh.centre, 1));
-      Vec3 scale = o->transform().lossyScale();
-      float radius = glm::length(mesh.halfExtent) *
-                     std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-      if (!sphereVisible(planes, centre, radius)) {
-        ++stats_.objectsCulled;
-        continue;
-      }
-      DrawItem item{r, &mesh, model, glm::length(centre - eye), centre, radius};
-      (r->material(0)->blended() ? blended : opaque).push_back(item);
-    }
-  }
-  // Near opaque surfaces first so the depth test rejects what they hide before it is shaded;
-  // blended ones far to near so they composite correctly.
-  std::sort(opaque.begin(), opaque.end(),
-            [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
-  std::sort(blended.begin(), blended.end(),
-            [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
-
-  glUseProgram(g.surface);
-  glUniformMatrix4fv(g.uniform(g.surface, "uViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(viewProjection));
-  glUniform3fv(g.uniform(g.surface, "uCamera"), 1, glm::value_ptr(eye));
-  const Color& amb = settings.ambientLight;
-  glUniform3f(g.uniform(g.surface, "uAmbient"), amb.r, amb.g, amb.b);
-  glUniform3f(g.uniform(g.surface, "uFog"), settings.fogStart, settings.fogEnd,
-              settings.fog ? 1.0f : 0.0f);
-  const Color& fc = settings.fogColor;
-  glUniform3f(g.uniform(g.surface, "uFogColor"), fc.r, fc.g, fc.b);
-  glUniform1i(g.uniform(g.surface, "uTexture"), 0);
-
-  auto lights = pickLights(world, eye, std::min(quality.maxLights, kMaxLights));
-  LightBlock frame;
-  for (const LightPick& pick : lights) {
-    const Light& l = *pick.light;
-    int i = frame.count++;
-    frame.position[i] = Vec4(l.transform().position(), std::max(l.range, 0.01f));
-    frame.color[i] = Vec4(l.color.r, l.color.g, l.color.b, 1) * l.intensity;
-    float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
-    frame.spot[i] = l.lightType() == LightType::Spot
-                        ? Vec4(glm::normalize(l.transform().forward()), std::cos(half))
-                        : Vec4(0, 0, 1, -2);
-  }
-  stats_.lightsUsed = frame.count;
-  // Each surface gets only the frame's lights that can reach it: the shader loops over fewer.
-  LightBlock reaching;
-  auto uploadLightsFor = [&](const DrawItem& item) {
-    reaching.count = 0;
-    for (int i = 0; i < frame.count; ++i) {
-      Vec3 p = Vec3(frame.position[i]);
-      if (glm::length(p - item.centre) > frame.position[i].w + item.radius) continue;
-      int j = reaching.count++;
-      reaching.position[j] = frame.position[i];
-      reaching.color[j] = frame.color[i];
-      reaching.spot[j] = frame.spot[i];
-    }
-    glUniform1i(g.uniform(g.surface, "uLightCount"), reaching.count);
-    if (reaching.count == 0) return;
-    glUniform4fv(g.uniform(g.surface, "uLightPosition"), reaching.count,
-                 glm::value_ptr(reaching.position[0]));
-    glUniform4fv(g.uniform(g.surface, "uLightColor"), reaching.count,
-                 glm::value_ptr(reaching.color[0]));
-    glUniform4fv(g.uniform(g.surface, "uLightSpot"), reaching.count,
-                 glm::value_ptr(reaching.spot[0]));
-  };
-
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glFrontFace(GL_CW);  // our meshes wind clockwise on screen once the left-handed view is applied
-  glActiveTexture(GL_TEXTURE0);
-
-  auto draw = [&](const DrawItem& item) {
-    uploadLightsFor(item);
-    glUniformMatrix4fv(g.uniform(g.surface, "uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
-    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(g.uniform(g.surface, "uNormalMatrix"), 1, GL_FALSE,
-                       glm::value_ptr(normalMatrix));
-    if (item.mesh->twoSided)
-      glDisable(GL_CULL_FACE);
-    else
-      glEnable(GL_CULL_FACE);
-    glBindVertexArray(item.mesh->vao);
-    for (size_t s = 0; s < item.mesh->subMeshes.size(); ++s) {
-      const SubMesh& sub = item.mesh->subMeshes[s];
-      if (sub.count == 0) continue;
-      const Material* m =
-          item.renderer->material(std::min(int(s), item.renderer->materialSlots() - 1));
-      glUniform4f(g.uniform(g.surface, "uColor"), m->color.r, m->color.g, m->color.b, m->color.a);
-      glUniform2f(g.uniform(g.surface, "uTiling"), m->tiling.x, m->tiling.y);
-      glBindTexture(GL_TEXTURE_2D, g.texture(world, m->mainTexture, true));
-      glDrawElements(GL_TRIANGLES, GLsizei(sub.count), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(size_t(sub.first) * sizeof(uint32_t)));
-      ++stats_.drawCalls;
-    }
-  };
-
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  for (auto& item : opaque) draw(item);
-  // See-through surfaces test depth but do not write it, far ones first.
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  for (auto& item : blended) draw(item);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  // Last, because it leaves the shader's ambient and lights set for itself.
-  if (settings.showLights)
-    drawLightMarkers(world, frame.position.data(), frame.color.data(), frame.count);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
-  glBindVertexArray(0);
-}
-
-// Debug view: a small ball in each light's own colour where each light of this frame sits,
-// drawn with the surface shader lit by nothing but a full ambient.
-void Renderer::drawLightMarkers(World& world, const Vec4* positions, const Vec4* colors,
-                                int count) {
-  Gpu& g = *gpu_;
-  glBindTexture(GL_TEXTURE_2D, g.texture(world, "white", true));
-  glEnable(GL_CULL_FACE);
-  MeshRecipe ball;
-  ball.kind = MeshKind::Sphere;
-  ball.radius = 0.15f;
-  ball.segments = 12;
-  static const std::string key = meshRecipeKey(ball);
-  const GpuMesh& mesh = g.mesh(key, ball);
-  glUniform1i(g.uniform(g.surface, "uLightCount"), 0);
-  glUniform3f(g.uniform(g.surface, "uAmbient"), 1.25f, 1.25f, 1.25f);
-  glUniform2f(g.uniform(g.surface, "uTiling"), 1, 1);
-  glm::mat3 identity(1);
-  glUniformMatrix3fv(g.uniform(g.surface, "uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(identity));
-  glBindVertexArray(mesh.vao);
-  for (int i = 0; i < count; ++i) {
-    Mat4 model = glm::translate(Mat4(1), Vec3(positions[i]));
-    Vec4 c = glm::clamp(colors[i], Vec4(0), Vec4(1));
-    glUniformMatrix4fv(g.uniform(g.surface, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    glUniform4f(g.uniform(g.surface, "uColor"), c.x, c.y, c.z, 1);
-    glDrawElements(GL_TRIANGLES, GLsizei(mesh.subMeshes[0].count), GL_UNSIGNED_INT, nullptr);
-    ++stats_.drawCalls;
-  }
 }
 
 namespace {

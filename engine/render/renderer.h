@@ -8,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_pixels.h"
 
 namespace morva {
 
@@ -36,8 +37,10 @@ struct RenderStats {
 
 class Renderer {
  public:
-  // `textures` must outlive the renderer; textures are generated on first use.
-  explicit Renderer(const TextureLibrary& textures);
+  // `textures` must outlive the renderer. Their pixels are made from the moment the renderer
+  // is built, on worker threads and from `pixels.cacheFolder` when set, so the first frame
+  // that shows them waits for as little as it can; GL copies are made on first use.
+  explicit Renderer(const TextureLibrary& textures, TexturePixelsOptions pixels = {});
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -58,10 +61,8 @@ class Renderer {
  private:
   struct Gpu;
   void checkErrors(World& world, const char* pass);
-  void drawScene(World& world, const Camera& camera, const RenderSettings& settings,
-                 const QualityPreset& quality, float aspect);
+  class ScenePass;
   void drawUi(World& world, int width, int height);
-  void drawLightMarkers(World& world, const Vec4* positions, const Vec4* colors, int count);
   std::unique_ptr<Gpu> gpu_;
   RenderStats stats_;
 #ifdef NDEBUG

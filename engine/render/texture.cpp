@@ -420,57 +420,11 @@ Bitmap generateTexture(const TextureRecipe& in) {
   }
 }
 
+// Only what every game needs: everything else comes from the game's recipe files.
 TextureLibrary::TextureLibrary() {
-  add(recipe("white", TexturePattern::Solid, {1, 1, 1, 1}, {1, 1, 1, 1}));
-  recipes_["white"].width = recipes_["white"].height = 4;
-  add(recipe("wood", TexturePattern::Wood, {0.45f, 0.3f, 0.18f, 1}, {0.28f, 0.17f, 0.09f, 1}));
-  add(recipe("plaster", TexturePattern::Plaster, {0.78f, 0.75f, 0.68f, 1},
-             {0.4f, 0.38f, 0.34f, 1}));
-  add(recipe("wallpaper", TexturePattern::Wallpaper, {0.55f, 0.5f, 0.38f, 1},
-             {0.35f, 0.22f, 0.2f, 1}));
-  add(recipe("concrete", TexturePattern::Concrete, {0.55f, 0.55f, 0.53f, 1},
-             {0.3f, 0.3f, 0.3f, 1}));
-  add(recipe("brick", TexturePattern::Brick, {0.5f, 0.22f, 0.15f, 1}, {0.62f, 0.6f, 0.55f, 1}));
-  add(recipe("metal", TexturePattern::Metal, {0.55f, 0.56f, 0.58f, 1}, {0.4f, 0.2f, 0.1f, 1}));
-  add(recipe("fabric", TexturePattern::Fabric, {0.45f, 0.15f, 0.14f, 1}, {0.2f, 0.08f, 0.08f, 1}));
-  add(recipe("noise", TexturePattern::Noise, {1, 1, 1, 1}, {0, 0, 0, 1}));
-  TextureRecipe logo =
-      recipe("trelvikVanlig", TexturePattern::Text, {0.92f, 0.9f, 0.86f, 1}, {0, 0, 0, 0});
-  logo.text = "TRELVIK";
-  logo.width = 512;
-  logo.height = 128;
-  add(logo);
-  logo.name = "trelvikUtsmetad";
-  logo.color = {0.55f, 0.04f, 0.03f, 1};
-  logo.smear = 0.8f;
-  logo.seed = 13;
-  add(logo);
-  TextureRecipe menu = recipe("menuBackground", TexturePattern::MenuBackground,
-                              {0.16f, 0.2f, 0.26f, 1}, {0.015f, 0.015f, 0.02f, 1});
-  menu.width = 640;
-  menu.height = 360;
-  add(menu);
-  TextureRecipe plate = recipe("buttonPlate", TexturePattern::Panel, {0.22f, 0.17f, 0.14f, 0.92f},
-                               {0.45f, 0.36f, 0.26f, 1});
-  plate.width = 256;
-  plate.height = 96;
-  add(plate);
-  TextureRecipe options = recipe("optionBackground", TexturePattern::Panel,
-                                 {0.06f, 0.06f, 0.07f, 0.88f}, {0.3f, 0.26f, 0.22f, 1}, 0.5f);
-  options.width = options.height = 256;
-  add(options);
-  TextureRecipe cross =
-      recipe("closeCross", TexturePattern::Text, {0.85f, 0.82f, 0.78f, 1}, {0, 0, 0, 0});
-  cross.text = "X";
-  cross.width = cross.height = 64;
-  add(cross);
-  TextureRecipe knob =
-      recipe("joystickKnob", TexturePattern::Disc, {0.85f, 0.85f, 0.85f, 1}, {0, 0, 0, 0}, 0);
-  knob.width = knob.height = 128;
-  add(knob);
-  knob.name = "joystickRing";
-  knob.scale = 0.85f;
-  add(knob);
+  TextureRecipe white = recipe("white", TexturePattern::Solid, {1, 1, 1, 1}, {1, 1, 1, 1});
+  white.width = white.height = 4;
+  add(white);
 }
 
 void TextureLibrary::add(TextureRecipe recipe) {

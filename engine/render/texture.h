@@ -1,6 +1,6 @@
 #pragma once
 // Procedural textures: every surface pattern and UI sprite is generated from a named recipe,
-// so a scene names "floorWood" or "trelvikVanlig" and the pixels are made at load time.
+// so a scene names "floorWood" or "buttonPlate" and the pixels are made at load time.
 
 #include <cstdint>
 #include <filesystem>
@@ -69,10 +69,8 @@ std::optional<TexturePattern> texturePatternFromName(const std::string& name);
 // Always the same pixels for the same recipe. Tileable patterns wrap at their edges.
 Bitmap generateTexture(const TextureRecipe& recipe);
 
-// Named recipes: the built-ins (one per pattern name, plus the game's UI sprites
-// "trelvikVanlig", "trelvikUtsmetad", "menuBackground", "buttonPlate", "optionBackground",
-// "closeCross", "joystickKnob", "joystickRing" and "white") and any loaded from
-// recipe files.
+// Named recipes: the built-in "white" (what an unknown name is drawn with) and any loaded
+// from recipe files; the game's surfaces and UI sprites are all recipe files.
 class TextureLibrary {
  public:
   TextureLibrary();

@@ -65,6 +65,12 @@ class GlRender : public ::testing::Test {
 
   void SetUp() override {
     if (!window_) GTEST_SKIP() << "no offscreen OpenGL: " << skipReason_;
+    TextureRecipe wood;
+    wood.name = "wood";
+    wood.pattern = TexturePattern::Wood;
+    wood.color = {0.45f, 0.3f, 0.18f, 1};
+    wood.color2 = {0.28f, 0.17f, 0.09f, 1};
+    textures_.add(wood);
     renderer_ = std::make_unique<Renderer>(textures_);
     renderer_->setErrorChecks(true);
     world.provide<RenderSettings>(&settings);

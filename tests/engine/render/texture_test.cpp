@@ -22,20 +22,30 @@ double spread(const Bitmap& img) {
   return std::sqrt(sq / double(n));
 }
 
-TextureRecipe small(const TextureLibrary& lib, const std::string& name) {
-  TextureRecipe r = *lib.find(name);
+// A 64 × 64 recipe of a surface pattern in two clearly different colours.
+TextureRecipe small(const std::string& pattern) {
+  TextureRecipe r;
+  r.name = pattern;
+  r.pattern = texturePatternFromName(pattern).value();
+  r.color = {0.7f, 0.55f, 0.4f, 1};
+  r.color2 = {0.2f, 0.12f, 0.08f, 1};
   r.width = r.height = 64;
   return r;
 }
 
-class SurfacePattern : public ::testing::TestWithParam<const char*> {
- protected:
+// The game's own recipe files, as the app loads them.
+TextureLibrary gameTextures() {
   TextureLibrary lib;
-};
+  std::vector<std::string> errors;
+  lib.loadFolder(std::string(MORVA_SOURCE_DIR) + "/assets/textures", errors);
+  for (auto& e : errors) ADD_FAILURE() << e;
+  return lib;
+}
+
+class SurfacePattern : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SurfacePattern, IsRepeatableShowsDetailAndFollowsItsSeed) {
-  ASSERT_TRUE(lib.has(GetParam()));
-  TextureRecipe r = small(lib, GetParam());
+  TextureRecipe r = small(GetParam());
   Bitmap a = generateTexture(r), b = generateTexture(r);
   ASSERT_EQ(a.width, 64);
   EXPECT_EQ(a.rgba, b.rgba);
@@ -44,16 +54,15 @@ TEST_P(SurfacePattern, IsRepeatableShowsDetailAndFollowsItsSeed) {
   EXPECT_GT(meanDifference(a, generateTexture(r)), 0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltIns, SurfacePattern,
+INSTANTIATE_TEST_SUITE_P(Patterns, SurfacePattern,
                          ::testing::Values("wood", "plaster", "wallpaper", "concrete", "brick",
                                            "metal", "fabric", "noise"));
 
 // Neighbouring repeats of a texture meet without a seam: the jump across the wrap is no
 // larger than the jumps inside the texture.
 TEST(SurfacePatterns, TileWithoutASeam) {
-  TextureLibrary lib;
   for (const char* name : {"plaster", "concrete", "noise", "metal"}) {
-    Bitmap img = generateTexture(small(lib, name));
+    Bitmap img = generateTexture(small(name));
     double across = 0, inside = 0;
     for (int y = 0; y < img.height; ++y) {
       across += std::abs(img.at(img.width - 1, y).x - img.at(0, y).x);
@@ -64,7 +73,8 @@ TEST(SurfacePatterns, TileWithoutASeam) {
 }
 
 TEST(Sprites, LogoHasInkAndTheSmearedOneDiffers) {
-  TextureLibrary lib;
+  TextureLibrary lib = gameTextures();
+  ASSERT_TRUE(lib.has("trelvikVanlig") && lib.has("trelvikUtsmetad"));
   Bitmap clean = generateTexture(*lib.find("trelvikVanlig"));
   Bitmap smeared = generateTexture(*lib.find("trelvikUtsmetad"));
   int inked = 0;
@@ -72,8 +82,20 @@ TEST(Sprites, LogoHasInkAndTheSmearedOneDiffers) {
   EXPECT_GT(inked, clean.width * clean.height / 50);
   EXPECT_LT(inked, clean.width * clean.height / 2);
   EXPECT_GT(meanDifference(clean, smeared), 5.0);
-  EXPECT_TRUE(lib.has("menuBackground"));
-  EXPECT_TRUE(lib.has("white"));
+}
+
+// The engine brings only the white texture; every sprite and surface the game shows is one of
+// its recipe files, so they load cleanly and cover what its scenes name.
+TEST(Sprites, TheEngineBringsOnlyWhiteAndTheGameItsOwnSprites) {
+  EXPECT_EQ(TextureLibrary().names(), std::vector<std::string>{"white"});
+  TextureLibrary lib = gameTextures();
+  for (const char* name : {"menuBackground", "buttonPlate", "optionBackground", "closeCross",
+                           "joystickKnob", "joystickRing", "white"})
+    EXPECT_TRUE(lib.has(name)) << name;
+  Bitmap ring = generateTexture(*lib.find("joystickRing"));
+  EXPECT_EQ(ring.at(ring.width / 2, ring.height / 2).w, 0) << "the ring is hollow";
+  Bitmap knob = generateTexture(*lib.find("joystickKnob"));
+  EXPECT_GT(knob.at(knob.width / 2, knob.height / 2).w, 0.9f) << "the knob is solid";
 }
 
 TEST(RecipeFiles, GoodEntriesLoadAndBuildOnEarlierOnes) {
