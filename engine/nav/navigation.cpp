@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/nav/nav_budget.h"
 #include "engine/nav/navmesh_build.h"
 
 namespace morva {
@@ -196,6 +197,10 @@ bool Navigation::build(World& world) {
   NavGeometry geometry;
   for (NavMeshSource* source : world.live<NavMeshSource>()) source->appendTo(geometry);
   for (auto& feed : feeds_) feed(world, geometry);
+  if (std::string problem = navBudgetProblem(geometry, config_); !problem.empty()) {
+    world.log().error("navigation: " + problem + "; no navmesh is built");
+    return build(NavGeometry{});
+  }
   bool ok = build(geometry);
   if (!ok && !geometry.empty())
     world.log().warning("navigation: the scene's sources gave no walkable floor");

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/nav/nav_budget.h"
+
 namespace morva {
 namespace {
 
@@ -189,7 +191,7 @@ NavVoxelConfig voxelConfig(const NavConfig& config) {
 
 NavTileLayers rasterizeTileLayers(const NavGeometry& geometry, const NavConfig& config) {
   NavTileLayers out;
-  if (geometry.empty()) return out;
+  if (geometry.empty() || !navBudgetProblem(geometry, config).empty()) return out;
   rcConfig cfg = baseConfig(config);
   Vec3 bmin = geometry.boundsMin();
   Vec3 bmax = geometry.boundsMax();
