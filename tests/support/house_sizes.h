@@ -43,21 +43,21 @@ inline constexpr float kBalconyEdgeZ = -2.0f;
 inline constexpr int kPlayerLayer = 10;
 
 // The player's capsule centre at the start.
-inline const Vec3 kSpawn{3.5f, 1.45f, 4.5f};
+inline constexpr Vec3 kSpawn{3.5f, 1.45f, 4.5f};
 // Places at floor level: door gaps at their centre, rooms where one stands in them.
-inline const Vec3 kBalcony{6.0f, 4.3f, -1.0f};
-inline const Vec3 kCourtyard{6.0f, -4.5f, -5.0f};
-inline const Vec3 kDoorBalcony{8.3f, 4.3f, 0.0f};
-inline const Vec3 kDoorEastOut{16.0f, 0.0f, 5.8f};
-inline const Vec3 kDoorMiddleEast{11.0f, 0.0f, 8.8f};
-inline const Vec3 kDoorUpper{6.0f, 4.3f, 7.8f};
-inline const Vec3 kDoorWestMiddle{6.0f, 0.0f, 5.8f};
-inline const Vec3 kRoomEast{13.5f, 0.0f, 10.5f};
-inline const Vec3 kRoomMiddle{8.5f, 0.0f, 6.0f};
-inline const Vec3 kRoomWest{4.0f, 0.0f, 5.8f};
-inline const Vec3 kStairFoot{14.0f, 0.0f, 0.65f};
-inline const Vec3 kStairHead{14.0f, 4.3f, 9.5f};
-inline const Vec3 kUpstairsWest{3.0f, 4.3f, 6.0f};
-inline const Vec3 kYard{20.0f, 0.0f, 6.0f};
+inline constexpr Vec3 kBalcony{6.0f, 4.3f, -1.0f};
+inline constexpr Vec3 kCourtyard{6.0f, -4.5f, -5.0f};
+inline constexpr Vec3 kDoorBalcony{8.3f, 4.3f, 0.0f};
+inline constexpr Vec3 kDoorEastOut{16.0f, 0.0f, 5.8f};
+inline constexpr Vec3 kDoorMiddleEast{11.0f, 0.0f, 8.8f};
+inline constexpr Vec3 kDoorUpper{6.0f, 4.3f, 7.8f};
+inline constexpr Vec3 kDoorWestMiddle{6.0f, 0.0f, 5.8f};
+inline constexpr Vec3 kRoomEast{13.5f, 0.0f, 10.5f};
+inline constexpr Vec3 kRoomMiddle{8.5f, 0.0f, 6.0f};
+inline constexpr Vec3 kRoomWest{4.0f, 0.0f, 5.8f};
+inline constexpr Vec3 kStairFoot{14.0f, 0.0f, 0.65f};
+inline constexpr Vec3 kStairHead{14.0f, 4.3f, 9.5f};
+inline constexpr Vec3 kUpstairsWest{3.0f, 4.3f, 6.0f};
+inline constexpr Vec3 kYard{20.0f, 0.0f, 6.0f};
 
 }  // namespace morva::house

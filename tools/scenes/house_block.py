@@ -412,11 +412,11 @@ def sizes_header():
     lines.append(f"inline constexpr int kPlayerLayer = {PLAYER_LAYER};")
     lines.append("")
     lines.append("// The player's capsule centre at the start.")
-    lines.append(f"inline const Vec3 kSpawn{{{', '.join(cpp_float(v) for v in SPAWN)}}};")
+    lines.append(f"inline constexpr Vec3 kSpawn{{{', '.join(cpp_float(v) for v in SPAWN)}}};")
     lines.append("// Places at floor level: door gaps at their centre, rooms where one stands in them.")
     for name in sorted(places):
         xyz = ", ".join(cpp_float(v) for v in places[name])
-        lines.append(f"inline const Vec3 {cpp_name(name)}{{{xyz}}};")
+        lines.append(f"inline constexpr Vec3 {cpp_name(name)}{{{xyz}}};")
     lines += ["", "}  // namespace morva::house", ""]
     return "\n".join(lines)
 

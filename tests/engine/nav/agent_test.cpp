@@ -213,14 +213,16 @@ TEST_F(AgentInTestBlock, AgentOnAChildFollowsItsParentsMoves) {
   Object* body = world.create("Morva", parent);
   body->transform().setPosition(TestBlock::roomA());
   auto* agent = body->addComponent<NavMeshAgent>();
-  ASSERT_TRUE(agent->setDestination(TestBlock::roomA() + Vec3(0, 0, 3)));
+  const Vec3 goal = TestBlock::roomA() + Vec3(1, 0, 0);
+  ASSERT_TRUE(agent->setDestination(goal));
   run(0.2f);
-  parent->transform().setPosition({8, 0, 0});  // carries the body into room B
+  // Carries the body into room B.
+  parent->transform().setPosition(TestBlock::roomB() - TestBlock::roomA());
   world.frame(0.02f);
-  EXPECT_GT(agent->transform().position().x, 10.0f);
+  EXPECT_GT(agent->transform().position().x, TestBlock::doorAB().x + 0.5f);
   EXPECT_TRUE(agent->isOnNavMesh());
   ASSERT_TRUE(runUntil(10, [&] { return agent->remainingDistance() < 0.05f && standing(*agent); }));
-  EXPECT_LT(glm::distance(agent->transform().position(), TestBlock::roomA() + Vec3(0, 0, 3)), 0.1f);
+  EXPECT_LT(glm::distance(agent->transform().position(), goal), 0.1f);
 }
 
 TEST_F(AgentInTestBlock, CopiesOfATemplateAgentWalkOnTheirOwn) {

@@ -101,29 +101,31 @@ TEST_F(Carving, MovedObstacleCarvesWhereItNowStands) {
   NavMeshObstacle* door = doorAB(true);
   nav.updateCarving();
   ASSERT_FALSE(reachable(TestBlock::roomA(), TestBlock::roomB()));
-  door->transform().setPosition({16, navtest::kDoorHeight / 2, 8});  // into the B-C door
+  door->transform().setPosition(TestBlock::doorBC() + Vec3(0, navtest::kDoorHeight / 2, 0));
   nav.updateCarving();
   EXPECT_TRUE(reachable(TestBlock::roomA(), TestBlock::roomB()));
   EXPECT_FALSE(reachable(TestBlock::roomB(), TestBlock::roomC()));
 }
 
-// The footprint turns with the object's yaw: a 6 m long, thin obstacle along z, then along x.
+// The footprint turns with the object's yaw: a 4 m long, thin obstacle in room B along z, then
+// along x.
 TEST_F(Carving, FootprintFollowsTheObjectsYaw) {
   Object* o = world.create("Plank");
-  Vec3 at(12, 0.5f, 8);
-  o->transform().setPosition(at);
+  const Vec3 at = TestBlock::roomB();
+  o->transform().setPosition(at + Vec3(0, 0.5f, 0));
   auto* plank = o->addComponent<NavMeshObstacle>();
-  plank->size = {0.2f, 1, 6};
+  plank->size = {0.2f, 1, 4};
   plank->setCarving(true);
   nav.updateCarving();
   NavHit hit;
-  EXPECT_FALSE(nav.samplePosition({12, 0, 10.5f}, 0.2f, hit));
-  EXPECT_TRUE(nav.samplePosition({14.5f, 0, 8}, 0.2f, hit));
+  const Vec3 alongZ = at + Vec3(0, 0, 1.5f), alongX = at + Vec3(1.5f, 0, 0);
+  EXPECT_FALSE(nav.samplePosition(alongZ, 0.2f, hit));
+  EXPECT_TRUE(nav.samplePosition(alongX, 0.2f, hit));
 
   o->transform().setEulerAngles({0, 90, 0});
   nav.updateCarving();
-  EXPECT_TRUE(nav.samplePosition({12, 0, 10.5f}, 0.2f, hit));
-  EXPECT_FALSE(nav.samplePosition({14.5f, 0, 8}, 0.2f, hit));
+  EXPECT_TRUE(nav.samplePosition(alongZ, 0.2f, hit));
+  EXPECT_FALSE(nav.samplePosition(alongX, 0.2f, hit));
 }
 
 // The tile cache takes only a few requests at a time; a whole house of doors opening in one
@@ -158,10 +160,10 @@ TEST(CarvingLimit, ObstaclesBeyondTheLimitAreReportedByNameAndTheRestStillCarve)
   world.provide<Navigation>(&nav);
   navtest::addToWorld(world, TestBlock::boxes());
   ASSERT_TRUE(nav.build(world));
-  const float inRoom[3] = {TestBlock::roomA().x, TestBlock::roomB().x, TestBlock::roomC().x};
+  const Vec3 inRoom[3] = {TestBlock::roomA(), TestBlock::roomB(), TestBlock::roomC()};
   for (int i = 0; i < 3; ++i) {
     Object* o = world.create("Crate" + std::to_string(i));
-    o->transform().setPosition({inRoom[i], 0.5f, 4});
+    o->transform().setPosition(inRoom[i] + Vec3(0, 0.5f, 0));
     auto* crate = o->addComponent<NavMeshObstacle>();
     crate->size = {1, 1, 1};
     crate->setCarving(true);
@@ -170,9 +172,9 @@ TEST(CarvingLimit, ObstaclesBeyondTheLimitAreReportedByNameAndTheRestStillCarve)
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Crate2"), std::string::npos) << errors[0];
   NavHit hit;
-  EXPECT_FALSE(nav.samplePosition({inRoom[0], 0, 4}, 0.2f, hit));
-  EXPECT_FALSE(nav.samplePosition({inRoom[1], 0, 4}, 0.2f, hit));
-  EXPECT_TRUE(nav.samplePosition({inRoom[2], 0, 4}, 0.2f, hit));
+  EXPECT_FALSE(nav.samplePosition(inRoom[0], 0.2f, hit));
+  EXPECT_FALSE(nav.samplePosition(inRoom[1], 0.2f, hit));
+  EXPECT_TRUE(nav.samplePosition(inRoom[2], 0.2f, hit));
 }
 
 // A door swinging open over where she stands pushes her out of the hole, and she can be sent

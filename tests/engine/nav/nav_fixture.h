@@ -1,6 +1,7 @@
 #pragma once
-// Geometry at the house's scale, built in code: a two-floor test block and a synthetic
-// three-floor house. Shared by the navigation tests and its benchmark.
+// Navigation geometry: the test house the game loads (tests/support/test_house.h) and, for
+// scale, a synthetic three-floor house built in code from the same sizes. Shared by the
+// navigation tests and their benchmark.
 
 #include <cmath>
 #include <string>
@@ -9,15 +10,16 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_components.h"
 #include "engine/nav/nav_geometry.h"
+#include "tests/support/test_house.h"
 
 namespace morva::navtest {
 
-constexpr float kStorey = 4.3f;   // floor to floor
-constexpr float kCeiling = 4.0f;  // floor to the slab above
-constexpr float kSlab = 0.3f;
-constexpr float kWall = 0.2f;
-constexpr float kDoorWidth = 3.2f;
-constexpr float kDoorHeight = 3.2f;
+using house::kCeiling;
+using house::kDoorHeight;
+using house::kDoorWidth;
+using house::kSlab;
+using house::kStorey;
+using house::kWall;
 
 struct NavBox {
   std::string name;
@@ -103,30 +105,22 @@ inline NavBox ramp(float x0, float x1, float z, float y, float run, float rise) 
   return {"StairColliderC", center, {x1 - x0, kSlab, length}, {-pitch, 0, 0}, true};
 }
 
-// Two floors 4.3 m apart over 24 × 16 m. The ground floor has three rooms, A (x 0..8),
-// B (8..16) and C (16..24), joined by 3.2 m door gaps centred at z = 8; a 2.5 m stair ramp in
-// room C runs from z 2 on the ground floor to z 9 on the upper floor, which is one open room.
+// The test house: its navmesh sources, and the places the tests send agents between. Rooms
+// A, B and C are the ground floor's west, middle and east rooms, each joined to the next by
+// one door; the stair ramp in room C is the only way up to the upper floor.
 struct TestBlock {
-  static constexpr float kRampX0 = 21.5f, kRampX1 = 24.0f, kRampZ0 = 2.0f, kRampRun = 7.0f;
-  static Vec3 roomA() { return {4, 0, 8}; }
-  static Vec3 roomB() { return {12, 0, 8}; }
-  static Vec3 roomC() { return {19, 0, 12}; }
-  static Vec3 doorAB() { return {8, 0, 8}; }
-  static Vec3 upstairs() { return {4, kStorey, 12}; }
+  static constexpr float kRampX0 = house::kRampX0;
+  static Vec3 roomA() { return house::kRoomWest; }
+  static Vec3 roomB() { return house::kRoomMiddle; }
+  static Vec3 roomC() { return house::kRoomEast; }
+  static Vec3 doorAB() { return house::kDoorWestMiddle; }
+  static Vec3 doorBC() { return house::kDoorMiddleEast; }
+  static Vec3 upstairs() { return house::kUpstairsWest; }
 
   static std::vector<NavBox> boxes() {
     std::vector<NavBox> out;
-    addSlab(out, 0, 24, 0, 16, 0);
-    addSlab(out, 0, 24, 0, 16, kStorey, {kRampX0, 0, 0}, {kRampX1, 0, kRampZ0 + kRampRun});
-    out.push_back(ramp(kRampX0, kRampX1, kRampZ0, 0, kRampRun, kStorey));
-    for (float y : {0.0f, kStorey}) {
-      addWall(out, true, 0, 0, 24, y, -1);
-      addWall(out, true, 16, 0, 24, y, -1);
-      addWall(out, false, 0, 0, 16, y, -1);
-      addWall(out, false, 24, 0, 16, y, -1);
-    }
-    addWall(out, false, 8, 0, 16, 0, 8);
-    addWall(out, false, 16, 0, 16, 0, 8);
+    for (const house::Box& b : house::block().boxes)
+      if (b.navSource) out.push_back({b.name, b.centre, b.size, b.euler, b.walkable});
     return out;
   }
 };

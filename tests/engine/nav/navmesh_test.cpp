@@ -39,17 +39,19 @@ TEST_P(SamplePosition, FindsTheNearestFloorWithinTheRadius) {
 INSTANTIATE_TEST_SUITE_P(
     TestBlock, SamplePosition,
     ::testing::Values(
-        SampleCase{"groundFloor", {4, 0.2f, 8}, 0.5f, true, 0},
-        SampleCase{"upperFloor", {4, 4.5f, 12}, 0.5f, true, navtest::kStorey},
+        SampleCase{"groundFloor", TestBlock::roomA() + Vec3(0, 0.2f, 0), 0.5f, true, 0},
+        SampleCase{"upperFloor", TestBlock::upstairs() + Vec3(0, 0.2f, 0), 0.5f, true,
+                   navtest::kStorey},
         // Half-way up the storey: the ground floor lies 1.9 m below, the upper floor 2.4 above.
-        SampleCase{"betweenFloorsTakesTheNearer", {4, 1.9f, 8}, 3.0f, true, 0},
-        SampleCase{"tooHighAboveTheFloor", {4, 1.0f, 8}, 0.5f, false, 0},
-        // The mesh keeps the agent's radius from walls: a point at the wall finds the floor
-        // half a metre off, not under the wall.
-        SampleCase{"againstTheWallIsOutOfReach", {8, 0, 3}, 0.3f, false, 0},
-        SampleCase{"againstTheWallWithinReach", {8, 0, 3}, 1.0f, true, 0},
+        SampleCase{"betweenFloorsTakesTheNearer", TestBlock::roomA() + Vec3(0, 1.9f, 0), 3.0f, true,
+                   0},
+        SampleCase{"tooHighAboveTheFloor", TestBlock::roomA() + Vec3(0, 1.0f, 0), 0.5f, false, 0},
+        // The mesh keeps the agent's radius from walls: a point in the wall between rooms A
+        // and B finds the floor half a metre off, not under the wall.
+        SampleCase{"againstTheWallIsOutOfReach", {TestBlock::doorAB().x, 0, 3}, 0.3f, false, 0},
+        SampleCase{"againstTheWallWithinReach", {TestBlock::doorAB().x, 0, 3}, 1.0f, true, 0},
         SampleCase{"outsideTheBlock", {40, 0, 8}, 5.0f, false, 0},
-        SampleCase{"negativeRadius", {4, 0, 8}, -1.0f, false, 0}),
+        SampleCase{"negativeRadius", TestBlock::roomA(), -1.0f, false, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TestBlockMesh, PathClimbsTheRampToTheUpperFloor) {
@@ -57,7 +59,7 @@ TEST_F(TestBlockMesh, PathClimbsTheRampToTheUpperFloor) {
   ASSERT_EQ(path.status, NavPathStatus::Complete);
   ASSERT_GE(path.corners.size(), 3u);
   EXPECT_NEAR(path.corners.back().y, navtest::kStorey, 0.15f);
-  // Through both doors and up the ramp in room C, so well past x = 20.
+  // Through both doors and up the ramp in room C.
   float farthestEast = 0;
   for (const Vec3& c : path.corners) farthestEast = std::max(farthestEast, c.x);
   EXPECT_GT(farthestEast, TestBlock::kRampX0);
@@ -67,19 +69,20 @@ TEST_F(TestBlockMesh, PathClimbsTheRampToTheUpperFloor) {
 TEST_F(TestBlockMesh, DoorGapsAreOnTheMeshAndWallsAreNot) {
   NavHit hit;
   EXPECT_TRUE(nav.samplePosition(TestBlock::doorAB(), 0.1f, hit));
-  EXPECT_FALSE(nav.samplePosition({8, 0, 3}, 0.1f, hit));
-  EXPECT_FALSE(nav.samplePosition({8, 0, 13}, 0.1f, hit));
+  const float wallX = TestBlock::doorAB().x;
+  EXPECT_FALSE(nav.samplePosition({wallX, 0, 3}, 0.1f, hit));
+  EXPECT_FALSE(nav.samplePosition({wallX, 0, 13}, 0.1f, hit));
 }
 
 TEST_F(TestBlockMesh, UnreachableGoalGivesAPartialPathToTheNearestSpot) {
   // A 1 m platform on the upper floor: too high to step onto, so its top is an island.
   Navigation island;
   auto boxes = TestBlock::boxes();
-  Vec3 lo(1, navtest::kStorey, 11), hi(6, navtest::kStorey + 1, 15);
+  Vec3 lo(1, navtest::kStorey, 8.5f), hi(5, navtest::kStorey + 1, 11.5f);
   boxes.push_back(navtest::span("Platform", lo, hi, true));
   ASSERT_TRUE(island.build(navtest::toGeometry(boxes)));
   NavHit onTop;
-  ASSERT_TRUE(island.samplePosition({3.5f, hi.y, 13}, 0.3f, onTop));
+  ASSERT_TRUE(island.samplePosition({3, hi.y, 10}, 0.3f, onTop));
   NavPath path = island.findPath(TestBlock::roomB(), onTop.position);
   EXPECT_EQ(path.status, NavPathStatus::Partial);
   ASSERT_FALSE(path.corners.empty());
