@@ -23,6 +23,7 @@
 #include "game/common/register.h"
 #include "game/enemy/register.h"
 #include "game/flow/register.h"
+#include "game/flow/value_holders.h"
 #include "game/host/host.h"
 #include "game/player/register.h"
 #include "game/ui/register.h"
@@ -110,6 +111,8 @@ Game::Game(const GameOptions& opts) : options(opts) {
   w.provide<ads::Ads>(ads.get());
   host = std::make_unique<host::DesktopHost>(w, options.moreGamesUrl);
   w.provide<host::Host>(host.get());
+  holderStatics = std::make_unique<game::ValueHolderStatics>();
+  w.provide<game::ValueHolderStatics>(holderStatics.get());
 
   assets.addCategory("clip", [a = audio.get()](const std::string& n) { return a->hasClip(n); });
   for (const char* category : {"texture", "sprite"})

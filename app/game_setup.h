@@ -25,6 +25,9 @@ class Ads;
 namespace host {
 class Host;
 }
+namespace game {
+struct ValueHolderStatics;
+}
 
 struct GameOptions {
   std::filesystem::path assets;    // the assets folder (scenes, sounds, textures, clips)
@@ -54,6 +57,7 @@ struct Game {
   std::unique_ptr<AnimationSystem> animation;
   std::unique_ptr<ads::Ads> ads;
   std::unique_ptr<host::Host> host;
+  std::unique_ptr<game::ValueHolderStatics> holderStatics;
 };
 
 // Registers every engine component and game behaviour (also used by the validator).
