@@ -97,7 +97,17 @@ void Audio::present(World& world) {
   reportClipErrors(world);
   backend_->setListenerGain(listenerVolume_);
   std::erase_if(active_, [](const Ref<AudioSource>& r) { return !r.get(); });
-  for (auto& ref : active_) ref->sync(*backend_, paramsFor(*ref));
+  ListenerPose listener = listenerPose();
+  for (auto& ref : active_) ref->sync(*backend_, paramsFor(*ref, listener));
+}
+
+Audio::ListenerPose Audio::listenerPose() const {
+  ListenerPose pose;
+  if (Object* listener = listenerObject()) {
+    pose.position = listener->transform().position();
+    pose.inverseRotation = glm::inverse(listener->transform().rotation());
+  }
+  return pose;
 }
 
 void Audio::sourceStarted(AudioSource& source, const AudioSource::Voice& voice, bool loop) {
@@ -129,13 +139,11 @@ const PcmClip* Audio::samplesFor(const std::string& clip) const {
 // Distance softens a sound as 1/d past minDistance (no further past maxDistance); spatial
 // blend mixes between that and a plain 2D sound at full volume.
 VoiceParams Audio::paramsFor(const AudioSource& source) const {
-  Vec3 listenerPos{0, 0, 0};
-  Quat listenerRot{1, 0, 0, 0};
-  if (Object* listener = listenerObject()) {
-    listenerPos = listener->transform().position();
-    listenerRot = listener->transform().rotation();
-  }
-  Vec3 relative = glm::inverse(listenerRot) * (source.transform().position() - listenerPos);
+  return paramsFor(source, listenerPose());
+}
+
+VoiceParams Audio::paramsFor(const AudioSource& source, const ListenerPose& listener) const {
+  Vec3 relative = listener.inverseRotation * (source.transform().position() - listener.position);
   float blend = source.spatialBlend();
   float nearest = std::max(source.minDistance(), 1e-3f);
   float farthest = std::max(source.maxDistance(), nearest);

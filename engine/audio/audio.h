@@ -93,6 +93,17 @@ class Audio : public System, public Tracked {
   void sourceStarted(AudioSource& source, const AudioSource::Voice& voice, bool loop);
   const PcmClip* samplesFor(const std::string& clip) const;
   VoiceParams paramsFor(const AudioSource& source) const;
+
+ private:
+  // Where the active listener stands, worked out once for all the sources of a frame.
+  struct ListenerPose {
+    Vec3 position{0, 0, 0};
+    Quat inverseRotation{1, 0, 0, 0};
+  };
+  ListenerPose listenerPose() const;
+  VoiceParams paramsFor(const AudioSource& source, const ListenerPose& listener) const;
+
+ public:
   void listenerEnabled(AudioListener& listener);
   void listenerDisabled(AudioListener& listener);
 

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <unordered_set>
 
@@ -34,6 +35,11 @@ void leaveGroup(std::unordered_map<std::string, std::vector<Object*>>& groups,
 }
 
 }  // namespace
+
+size_t nextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 World::World() : settings_(std::make_unique<SettingsStore>()), sequences_(*this) {}
 
@@ -251,6 +257,7 @@ void World::leaveList(uint32_t list, Component& c) {
       LiveList& l = liveLists_[list];
       l.items[it->second] = nullptr;
       ++l.holes;
+      ++liveHoles_;
       c.liveSlots_.erase(it);
       return;
     }
@@ -272,6 +279,7 @@ void World::leaveLive(Component& c) {
   for (auto [list, slot] : c.liveSlots_) {
     liveLists_[list].items[slot] = nullptr;
     ++liveLists_[list].holes;
+    ++liveHoles_;
   }
   c.liveSlots_.clear();
 }
@@ -280,9 +288,15 @@ void World::leaveLive(Component& c) {
 // Unless asked to, a list is left alone until an eighth of it is holes, so the cost stays
 // in proportion to what left.
 void World::compactLists(bool always) {
+  if (liveHoles_ == 0) return;
+  liveHoles_ = 0;
   for (uint32_t list = 0; list < liveLists_.size(); ++list) {
     LiveList& l = liveLists_[list];
-    if (l.holes == 0 || (!always && l.holes * 8 < l.items.size())) continue;
+    if (l.holes == 0) continue;
+    if (!always && l.holes * 8 < l.items.size()) {
+      liveHoles_ += l.holes;
+      continue;
+    }
     size_t kept = 0;
     for (Component* c : l.items) {
       if (!c) continue;
@@ -439,6 +453,7 @@ void World::runHook(uint32_t list, Hook hook) {
       if (it->first == list) {
         items[it->second] = nullptr;
         ++liveLists_[list].holes;
+        ++liveHoles_;
         c->liveSlots_.erase(it);
         break;
       }

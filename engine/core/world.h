@@ -93,6 +93,15 @@ class LiveRange {
   const std::vector<Component*>* items_;
 };
 
+// The number of a service type: the same in every World, handed out on first use. It names a
+// type, never a World's state, so Worlds still share nothing.
+size_t nextServiceSlot();
+template <class T>
+size_t serviceSlot() {
+  static const size_t slot = nextServiceSlot();
+  return slot;
+}
+
 class World {
  public:
   World();
@@ -193,14 +202,18 @@ class World {
   ComponentRegistry& registry() { return registry_; }
   const ComponentRegistry& registry() const { return registry_; }
 
+  // Services sit in slots numbered once per type, so a behaviour that asks every frame pays
+  // an index, not a hash of the type's name.
   template <class T>
   void provide(T* service) {
-    services_[std::type_index(typeid(T))] = service;
+    size_t slot = serviceSlot<T>();
+    if (services_.size() <= slot) services_.resize(slot + 1, nullptr);
+    services_[slot] = service;
   }
   template <class T>
   T* service() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    size_t slot = serviceSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
   }
 
   // --- used by Object and Component
@@ -262,6 +275,7 @@ class World {
   std::unordered_map<std::string, Object*> templates_;
   std::deque<LiveList> liveLists_ = std::deque<LiveList>(kLiveTyped);  // stable places
   std::unordered_map<std::type_index, uint32_t> typedLists_;
+  size_t liveHoles_ = 0;  // holes in all live lists together
   std::vector<Component*> pendingStarts_;
   // Marked for freeing at the end of the frame: objects, and components of live objects.
   std::vector<Object*> doomedObjects_;
@@ -282,7 +296,7 @@ class World {
   size_t sceneLoadRequests_ = 0;
   SceneLoader sceneLoader_;
   std::vector<System*> systems_;
-  std::unordered_map<std::type_index, void*> services_;
+  std::vector<void*> services_;
   double fixedAccumulator_ = 0;
   bool quit_ = false;
 
