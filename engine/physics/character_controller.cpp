@@ -314,9 +314,14 @@ unsigned CharacterController::move(const Vec3& motion) {
   btScalar snap = wasGrounded && up <= 0 ? std::max(0.0f, stepOffset) : 0;
   if (down + snap > kTiny) {
     Mover::Hit h = mover.sweep(pos, -kUpBt * (down + snap));
+    // Standing on an edge beside a walkable face is for a body already on the ground (walking
+    // over a step's nose). One in the air lands only on what it could walk on: a jump that
+    // grazes a block's edge with the side of its rounded bottom slides off rather than
+    // standing there and stepping up onto the block next.
+    bool lands = h.hit && (wasGrounded ? mover.standsOn(h) : mover.walkable(h.normal));
     if (!h.hit) {
       pos -= kUpBt * down;
-    } else if (mover.standsOn(h)) {
+    } else if (lands) {
       pos -= kUpBt * h.travel;
       flags |= kCollidedBelow;
     } else if (h.travel <= down) {

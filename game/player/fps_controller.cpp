@@ -68,8 +68,8 @@ void FPSControllerNEW::fixedUpdate() {
   Vec2 stick = moveTouchPad ? moveTouchPad->position : Vec2(0);
   Vec3 m = applySpeedBand(moveDirection(stick), stick);
   applyGravityAndJump(m, character->isGrounded(), dt);
-  character->move(m);
-  afterMove(dt);
+  unsigned flags = character->move(m);
+  afterMove(flags, dt);
   if (character->isGrounded()) turn(dt);
   reportSurface();
 }
@@ -144,20 +144,24 @@ void FPSControllerNEW::applyGravityAndJump(Vec3& m, bool grounded, float dt) {
         canJump = false;
         velocity = character->velocity();
         velocity.y = jumpSpeed;
+        jumping = true;
+        jumpTakeoffHeight = transform().position().y;
       }
     }
   }
   // The steady pull of gravity keeps the body on floors, stairs and slopes; while a jump still
-  // carries it upward the pull is left out, or a jump of 8 against 9.81 would never leave the
+  // carries it upward the pull is left out, or a jump slower than 9.81 would never leave the
   // ground. Drops and the way down from a jump fall exactly as before.
   bool rising = velocity.y > 0;
   m = (m + velocity + (rising ? Vec3(0) : gravity)) * dt;
 }
 
-void FPSControllerNEW::afterMove(float dt) {
+void FPSControllerNEW::afterMove(unsigned flags, float dt) {
+  // The head met a ceiling or a lintel: the rise ends there, the body falls back at once.
+  if ((flags & kCollidedAbove) && velocity.y > 0) velocity.y = 0;
   if (!character->isGrounded()) {
     PlayerIsGrounded = false;
-    if (fallTimerStarted) {
+    if (fallTimerStarted && countsAsFalling()) {
       timeInAir += dt;
       useComponent<playerFallingSound>(FallsoundHolder,
                                        [](playerFallingSound& s) { s.playerFalling(); });
@@ -166,10 +170,17 @@ void FPSControllerNEW::afterMove(float dt) {
   }
   PlayerIsGrounded = true;
   velocity = Vec3(0);
+  jumping = false;
   useComponent<playerFallingSound>(FallsoundHolder,
                                    [](playerFallingSound& s) { s.playerFallingNot(); });
   // Short drops leave the count as it is: they add up until one landing kills.
   if (timeInAir > kDeadlyAirTime) deadlyLanding();
+}
+
+// Air time counts while the body drops, and during a jump only once it is below where it took
+// off: a jump over a drop still falls, a jump on the spot does not.
+bool FPSControllerNEW::countsAsFalling() const {
+  return !jumping || transform().position().y < jumpTakeoffHeight - kJumpFallSlack;
 }
 
 void FPSControllerNEW::deadlyLanding() {

@@ -26,7 +26,7 @@ class FPSControllerNEW : public Behaviour {
   float forwardSpeed = 4;
   float backwardSpeed = 1;
   float sidestepSpeed = 1;
-  float jumpSpeed = 8;
+  float jumpSpeed = 4.4f;  ///< about 1 m high: clear of the 4 m ceilings under a 2.76 m body
   float inAirMultiplier = 0.25f;
   Vec2 rotationSpeed{50, 25};
   float tiltPositiveYAxis = 0.6f;
@@ -42,6 +42,10 @@ class FPSControllerNEW : public Behaviour {
   bool PlayerIsGrounded = true;
   bool fallTimerStarted = false;
   float timeInAir = 0;
+  // Feet height where the current jump left the ground; a jump's air time above it is not a
+  // fall, so landing where one took off never kills.
+  bool jumping = false;
+  float jumpTakeoffHeight = 0;
   Ref<Object> soundHolder;
   Ref<Object> FallsoundHolder;
   Ref<Object> morva;
@@ -51,6 +55,8 @@ class FPSControllerNEW : public Behaviour {
   // The walking speeds every return to walking writes.
   static constexpr float kWalkForward = 5, kWalkBackward = 4, kWalkSideways = 5;
   static constexpr float kDeadlyAirTime = 0.5f;  ///< seconds of counted air before a landing kills
+  // Landing this much below the take-off (a step, the snap to the floor) is still no fall.
+  static constexpr float kJumpFallSlack = 0.05f;
 
  private:
   Vec3 moveDirection(Vec2 stick);
@@ -58,7 +64,8 @@ class FPSControllerNEW : public Behaviour {
   const char* headBobClip() const;
   void setHeadBobSpeed(float speed);
   void applyGravityAndJump(Vec3& m, bool grounded, float dt);
-  void afterMove(float dt);
+  void afterMove(unsigned flags, float dt);
+  bool countsAsFalling() const;
   void deadlyLanding();
   void turn(float dt);
   void reportSurface();

@@ -26,8 +26,6 @@ void Joystick::declare(Declaration& d) {
 }
 
 void Joystick::start() {
-  // A new pad joins the shared list; gather it again so latching reaches every live pad.
-  enumeratedJoysticks = false;
   footstepScriptHolder.reset(world().find("Main Camera"));
   layOut();
 }
@@ -50,12 +48,12 @@ void Joystick::layOut() {
   }
 }
 
-void Joystick::gatherPads() {
-  joysticks.clear();
+// The pads are looked up when a finger lands, which is rare, so the list is always this
+// world's and always current: pads that appear or are switched off need no bookkeeping.
+void Joystick::releaseFromOtherPads(int fingerId) {
   for (Object* o : world().allObjects())
-    if (auto* pad = o->getComponent<Joystick>(); pad && !o->isTemplate())
-      joysticks.emplace_back(pad);
-  enumeratedJoysticks = true;
+    if (auto* pad = o->getComponent<Joystick>(); pad && pad != this && !o->isTemplate())
+      pad->LatchedFinger(fingerId);
 }
 
 void Joystick::footsteps(bool walking) {
@@ -68,7 +66,6 @@ void Joystick::footsteps(bool walking) {
 }
 
 void Joystick::update() {
-  if (!enumeratedJoysticks) gatherPads();
   if (tapTimeWindow > 0) {
     tapTimeWindow -= time().deltaTime;
     footsteps(true);
@@ -118,8 +115,7 @@ void Joystick::latch(int fingerId, Vec2 touch) {
     tapCount = 1;
     tapTimeWindow = tapTimeDelta;
   }
-  for (auto& other : joysticks)
-    if (other && other.get() != this) other->LatchedFinger(fingerId);
+  releaseFromOtherPads(fingerId);
 }
 
 // The knob's corner follows the finger within its boundary, stretched by kStretch on both x
@@ -167,7 +163,6 @@ void Joystick::LatchedFinger(int fingerId) {
 
 void Joystick::Disable() {
   object().setActive(false);
-  enumeratedJoysticks = false;
 }
 
 }  // namespace morva::game

@@ -3,8 +3,6 @@
 // mode), or a zone that measures the thumb's displacement from where it went down (pad mode).
 // Pixels, origin lower-left.
 
-#include <vector>
-
 #include "engine/core/world.h"
 #include "engine/ui/rect.h"
 
@@ -50,9 +48,6 @@ class Joystick : public Behaviour {
   Ref<ScreenTexture> joystickRing;
   Ref<Object> footstepScriptHolder;
 
-  // Shared by every pad, so a finger taken by one is let go by the others.
-  static inline std::vector<Ref<Joystick>> joysticks;
-  static inline bool enumeratedJoysticks = false;
   static constexpr float tapTimeDelta = 0.3f;
 
   // The knob's bounds are stretched by this factor (both x ends, only the upper y end), so
@@ -61,7 +56,8 @@ class Joystick : public Behaviour {
 
  private:
   void layOut();
-  void gatherPads();
+  // A finger taken by one pad is let go by the other pads of the same world.
+  void releaseFromOtherPads(int fingerId);
   bool qualifies(Vec2 touch) const;
   void latch(int fingerId, Vec2 touch);
   void follow(Vec2 touch);

@@ -241,7 +241,7 @@ player = {
         component("CharacterController", height=PLAYER_HEIGHT, radius=PLAYER_RADIUS,
                   center=[0, 0, 0], stepOffset=STEP_OFFSET, slopeLimit=SLOPE_LIMIT),
         component("FPSControllerNEW", moveTouchPad="JoystickParent/joystickTexture",
-                  forwardSpeed=5, backwardSpeed=4, sidestepSpeed=5, jumpSpeed=8,
+                  forwardSpeed=5, backwardSpeed=4, sidestepSpeed=5, jumpSpeed=4.4,
                   inAirMultiplier=0.25, cameraPivot="Player/CameraShakeAnim",
                   footstepScriptHolder="Player/CameraShakeAnim/Main Camera",
                   headBobAnimHolder="Player/CameraShakeAnim/Main Camera",

@@ -102,6 +102,21 @@ class PlayerTest : public GameTest {
     return fps.timeInAir;
   }
   Vec3 feet() const { return player->transform().position(); }
+  struct Flight {
+    float top = 0;      // highest the feet rose above `ground`
+    float seconds = 0;  // until the body stood again
+  };
+  // Follows the body through the air until it stands again.
+  Flight followToLanding(FPSControllerNEW& fps, float ground) {
+    Flight f;
+    for (int i = 0; i < 300 && !fps.PlayerIsGrounded; ++i) {
+      frames(1);
+      f.top = std::max(f.top, feet().y - ground);
+      f.seconds += 0.02f;
+    }
+    EXPECT_TRUE(fps.PlayerIsGrounded) << "still in the air";
+    return f;
+  }
   float horizontalSpeedOver(float seconds) {
     Vec3 before = feet();
     runFor(seconds);
@@ -256,25 +271,188 @@ TEST_F(PlayerTest, CentredStickDoesNotMoveNorChangeTheHeadBobSpeed) {
   EXPECT_FALSE(footsteps->isWalking);
 }
 
-TEST_F(PlayerTest, DoubleTapOnTheStickJumpsWithUpwardSpeedEight) {
+TEST_F(PlayerTest, DoubleTapOnTheStickJumpsAboutAMetre) {
   auto& fps = spawnPlayer({0, 0, 0});
   float ground = feet().y;
   stick->tapCount = 2;
   frames(1);
   EXPECT_FALSE(fps.canJump);
-  EXPECT_FLOAT_EQ(fps.velocity.y, 8);
-  EXPECT_NEAR(feet().y - ground, 8 * 0.02f, 0.01f);
+  EXPECT_FLOAT_EQ(fps.velocity.y, fps.jumpSpeed);
+  EXPECT_NEAR(feet().y - ground, fps.jumpSpeed * 0.02f, 0.01f);
   EXPECT_FALSE(fps.PlayerIsGrounded);
-  // Up to about v²/2g, then down again; a second jump waits for the finger to lift.
-  float top = ground;
-  for (int i = 0; i < 200 && !fps.PlayerIsGrounded; ++i) {
-    frames(1);
-    top = std::max(top, feet().y);
-  }
-  EXPECT_NEAR(top - ground, 8 * 8 / (2 * 9.81f), 0.25f);
-  EXPECT_TRUE(fps.PlayerIsGrounded);
+  stick->tapCount = 0;
+  Flight f = followToLanding(fps, ground);
+  // High enough to feel, low enough that the 2.76 m body stays under a 4 m ceiling.
+  EXPECT_GT(f.top, 0.9f);
+  EXPECT_LT(f.top, 1.15f);
+  EXPECT_LT(f.top + 2.76f, 4.0f);
+  EXPECT_NEAR(feet().y, ground, 0.05f);
 }
 
+// Under a door lintel the head meets it long before the rise is spent; the body must drop
+// back at once rather than hang there until the upward speed has run out.
+TEST_F(PlayerTest, AHeadHitEndsTheRise) {
+  auto& fps = spawnPlayer({0, 0, 0});
+  box("Lintel", {0, 3.2f + 0.5f, 0}, {6, 1, 6}, "golv");  // underside 3.2 m up
+  float ground = feet().y;
+  stick->tapCount = 2;
+  frames(1);
+  stick->tapCount = 0;
+  auto* cc = player->getComponent<CharacterController>();
+  int steps = 0;
+  while (!(cc->collisionFlags() & kCollidedAbove) && steps < 50) {
+    frames(1);
+    ++steps;
+  }
+  ASSERT_TRUE(cc->collisionFlags() & kCollidedAbove) << "the head never met the lintel";
+  EXPECT_LE(fps.velocity.y, 0) << "the upward speed is cleared by the hit";
+  float atTheTop = feet().y;
+  frames(1);
+  EXPECT_LT(feet().y, atTheTop) << "and the body starts down on the next step";
+  Flight f = followToLanding(fps, ground);
+  EXPECT_LT(f.seconds, 0.15f);
+}
+
+// With the fall count armed (the player passed over a deadly drop once), jumping on a flat
+// floor lands where it took off and is never a fall.
+TEST_F(PlayerTest, JumpsOnTheSpotNeverCountAsFalling) {
+  auto& fps = spawnPlayer({0, 0, 0});
+  auto* caught = world().find("MorvaParent")->getComponent<EnemyAIMorva>();
+  fps.fallTimerStarted = true;
+  float ground = feet().y;
+  for (int jump = 0; jump < 4; ++jump) {
+    stick->tapCount = 2;
+    frames(1);
+    stick->tapCount = 0;
+    followToLanding(fps, ground);
+    frames(2);
+    EXPECT_FLOAT_EQ(fps.timeInAir, 0) << "jump " << jump;
+  }
+  EXPECT_FALSE(caught->playerGetCaught);
+  EXPECT_FLOAT_EQ(fps.forwardSpeed, 5);
+}
+
+// A jump off a ledge still falls: the time below the take-off height counts.
+TEST_F(PlayerTest, AJumpOffALedgeCountsTheDropBelowIt) {
+  box("Ledge", {0, 1.5f, 0}, {4, 3, 4}, "golv");  // top 3 m up, edge at z = 2
+  auto& fps = spawnPlayer({0, 3, 1.4f});
+  fps.fallTimerStarted = true;
+  stick->position = {0, 1};
+  runFor(0.04);
+  stick->tapCount = 2;
+  frames(1);
+  stick->tapCount = 0;
+  ASSERT_FALSE(fps.PlayerIsGrounded);
+  followToLanding(fps, 0);
+  frames(1);
+  EXPECT_LT(feet().y, 0.1f) << "down on the floor below";
+  EXPECT_GT(fps.timeInAir, 0.15f);
+  EXPECT_LT(fps.timeInAir, FPSControllerNEW::kDeadlyAirTime);
+}
+
+// In the air the stick steers at a quarter of its speed, along both of the body's axes; the
+// walk carried into the jump is kept, and after landing the stick walks at full speed again.
+TEST_F(PlayerTest, InTheAirTheStickSteersAtAQuarterOnBothAxes) {
+  auto& fps = spawnPlayer({0, 0, 0});
+  struct Case {
+    Vec2 stick;
+    Vec3 axis;
+  } cases[] = {{{0, 1}, {0, 0, 1}}, {{1, 0}, {1, 0, 0}}};
+  for (auto c : cases) {
+    player->transform().setPosition({0, 0.05f, 0});
+    frames(3);
+    stick->position = {0, 0};
+    stick->tapCount = 2;
+    frames(1);
+    stick->tapCount = 0;
+    stick->position = c.stick;
+    Vec3 before = feet();
+    frames(10);
+    ASSERT_FALSE(fps.PlayerIsGrounded);
+    Vec3 d = feet() - before;
+    EXPECT_NEAR(glm::dot(d, c.axis) / 0.2f, 0.25f * 5, 0.05f) << c.stick.x << "," << c.stick.y;
+    d.y = 0;
+    EXPECT_NEAR(glm::length(d - c.axis * glm::dot(d, c.axis)), 0, 1e-3f);
+    followToLanding(fps, 0);
+    frames(2);
+    EXPECT_NEAR(horizontalSpeedOver(0.2f), 5, 0.1f) << "full speed again after landing";
+    stick->position = {0, 0};
+  }
+}
+
+TEST_F(PlayerTest, AWalkCarriedIntoAJumpIsKeptUntilLanding) {
+  auto& fps = spawnPlayer({0, 0, 0});
+  stick->position = {0, 1};
+  runFor(0.2);
+  stick->tapCount = 2;
+  frames(1);
+  stick->tapCount = 0;
+  Vec3 before = feet();
+  frames(10);
+  ASSERT_FALSE(fps.PlayerIsGrounded);
+  EXPECT_NEAR((feet().z - before.z) / 0.2f, 5 + 0.25f * 5, 0.1f);
+}
+
+// The device tilt turns the body only while it stands on something.
+TEST_F(PlayerTest, TiltDoesNotTurnTheBodyInTheAir) {
+  auto& fps = spawnPlayer({0, 0, 0});
+  stick->tapCount = 2;
+  frames(1);
+  stick->tapCount = 0;
+  input()->setAcceleration({-0.5f, 0.5f, -0.5f});
+  float yaw = player->transform().eulerAngles().y;
+  frames(10);
+  ASSERT_FALSE(fps.PlayerIsGrounded);
+  EXPECT_NEAR(player->transform().eulerAngles().y, yaw, 1e-3f);
+  followToLanding(fps, 0);
+  frames(5);
+  EXPECT_GT(std::abs(player->transform().eulerAngles().y - yaw), 1.0f);
+}
+
+// The capsule climbs steps only from the ground: a jump pressed against a block whose top is
+// within a step of the highest the feet reach must not end on the block.
+TEST_F(PlayerTest, AJumpAgainstALowBlockDoesNotClimbIt) {
+  box("Chest", {0, 0.65f, 2.2f}, {4, 1.3f, 1}, "golv");  // top 1.3 m up
+  auto& fps = spawnPlayer({0, 0, 0});
+  stick->position = {0, 1};
+  runFor(0.5);  // walk up against it
+  ASSERT_LT(feet().z, 1.7f - 0.5f + 0.1f);
+  for (int jump = 0; jump < 3; ++jump) {
+    stick->tapCount = 2;
+    frames(1);
+    stick->tapCount = 0;
+    Flight f = followToLanding(fps, 0);
+    EXPECT_GT(f.top, 0.9f);
+    frames(3);
+    EXPECT_LT(feet().y, 0.1f) << "jump " << jump << " landed on the block";
+  }
+}
+
+// A ramp exactly as steep as the slope limit is walked up; a degree steeper is a wall.
+TEST_F(PlayerTest, ARampAtTheSlopeLimitIsWalkableAndOneDegreeMoreIsNot) {
+  struct Case {
+    float degrees;
+    bool climbs;
+  } cases[] = {{40, true}, {41, false}};
+  for (auto c : cases) {
+    Object* ramp = world().create("Ramp");
+    float a = glm::radians(c.degrees);
+    float length = 6;
+    // A thin plank from the floor at z = 2 rising along +z.
+    ramp->transform().setPosition({0, std::sin(a) * length / 2, 2 + std::cos(a) * length / 2});
+    ramp->transform().setRotation(glm::angleAxis(-a, Vec3(1, 0, 0)));
+    ramp->addComponent<BoxCollider>()->setSize({4, 0.05f, length});
+    auto& fps = spawnPlayer({0, 0, 0});
+    stick->position = {0, 1};
+    runFor(1.0);  // onto the plank and part of the way up; the top is 3.9 m up
+    EXPECT_EQ(feet().y > 0.8f, c.climbs) << c.degrees << " degrees: feet at " << feet().y;
+    world().destroy(ramp);
+    world().destroy(player);
+    world().destroy(enemy);
+    frames(1);
+    (void)fps;
+  }
+}
 TEST_F(PlayerTest, OneTapDoesNotJump) {
   auto& fps = spawnPlayer({0, 0, 0});
   stick->tapCount = 1;
