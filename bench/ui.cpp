@@ -78,6 +78,54 @@ void BM_Raycast500(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast500)->Unit(benchmark::kMicrosecond);
 
+// One frame of the input hook on a desktop: W held and the right gamepad stick turning, so the
+// bindings drag the stick and the look pad and check every button key, over the house's
+// controls. Names are resolved when the table is set, so this is number work only.
+struct BoundInput {
+  BoundInput() {
+    world.addSystem(&input);
+    world.provide<Input>(&input);
+    world.provide<UiSystem>(&ui);
+    Object* canvasObject = world.create("UI");
+    canvasObject->addComponent<Canvas>();
+    world.create("MoveJoystick", canvasObject)
+        ->addComponent<ScreenTexture>()
+        ->setRect({116, 94, 166, 166});
+    control("LookPad", {640, 0, 640, 720}, canvasObject)->addComponent<DragPad>();
+    float x = 700;
+    for (const char* name : {"pickUpButton", "openDoorButton", "PlayerHukarSigButton",
+                             "dropObjectButton", "OptionButton"}) {
+      control(name, {x, 600, 80, 80}, canvasObject)->addComponent<Button>();
+      x += 100;
+    }
+    input.setBindings(InputBindings::defaults());
+    input.keyDown("W");
+    input.gamepadAxis("rightx", 0.5f);
+  }
+  Object* control(const std::string& name, Rect r, Object* parent) {
+    Object* o = world.create(name, parent);
+    auto* rt = o->addComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0, 0};
+    rt->anchoredPosition = {r.x, r.y, 0};
+    rt->sizeDelta = {r.width, r.height, 0};
+    o->addComponent<Image>();
+    return o;
+  }
+  World world;
+  Input input;
+  UiSystem ui;
+};
+
+void BM_BoundInputFrame(benchmark::State& state) {
+  BoundInput scene;
+  scene.world.frame(1.0f / 60);
+  for (auto _ : state) {
+    scene.input.input(scene.world);
+    benchmark::DoNotOptimize(scene.input.touches().data());
+  }
+}
+BENCHMARK(BM_BoundInputFrame)->Unit(benchmark::kNanosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

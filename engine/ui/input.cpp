@@ -161,23 +161,24 @@ std::string fingerLine(const char* what, int id, Vec2 p) {
 }  // namespace
 
 void Input::fingerDown(int fingerId, Vec2 position) {
-  if (!isVirtual(fingerId)) record(fingerLine("down", fingerId, position));
+  if (recorder_ && !isVirtual(fingerId)) record(fingerLine("down", fingerId, position));
   pending_.push_back({EventKind::Down, fingerId, position});
 }
 void Input::fingerMove(int fingerId, Vec2 position) {
-  if (!isVirtual(fingerId)) record(fingerLine("move", fingerId, position));
+  if (recorder_ && !isVirtual(fingerId)) record(fingerLine("move", fingerId, position));
   pending_.push_back({EventKind::Move, fingerId, position});
 }
 void Input::fingerUp(int fingerId, Vec2 position) {
-  if (!isVirtual(fingerId)) record(fingerLine("up", fingerId, position));
+  if (recorder_ && !isVirtual(fingerId)) record(fingerLine("up", fingerId, position));
   pending_.push_back({EventKind::Up, fingerId, position});
 }
 void Input::fingerCancel(int fingerId) {
-  if (!isVirtual(fingerId)) record("touch cancel " + std::to_string(fingerId) + " 0 0");
+  if (recorder_ && !isVirtual(fingerId))
+    record("touch cancel " + std::to_string(fingerId) + " 0 0");
   pending_.push_back({EventKind::Cancel, fingerId, {0, 0}});
 }
 void Input::mouseMotion(Vec2 delta) {
-  record("mouse motion " + num(delta.x) + " " + num(delta.y));
+  if (recorder_) record("mouse motion " + num(delta.x) + " " + num(delta.y));
   pendingMouseMotion_ += delta;
 }
 
@@ -193,11 +194,11 @@ void Input::releaseAll() {
 }
 
 void Input::keyDown(const std::string& name) {
-  record("key down " + quoted(name));
+  if (recorder_) record("key down " + quoted(name));
   keys_.down(keyCode(name));
 }
 void Input::keyUp(const std::string& name) {
-  record("key up " + quoted(name));
+  if (recorder_) record("key up " + quoted(name));
   keys_.up(keyCode(name));
 }
 bool Input::isKeyHeld(const std::string& name) const {
@@ -205,7 +206,7 @@ bool Input::isKeyHeld(const std::string& name) const {
 }
 
 void Input::gamepadAxis(const std::string& axis, float value) {
-  record("gamepad axis " + quoted(axis) + " " + num(value));
+  if (recorder_) record("gamepad axis " + quoted(axis) + " " + num(value));
   int code = gamepadAxisCode(axis);
   if (code != kNoCode) axes_[size_t(code)] = std::clamp(value, -1.0f, 1.0f);
 }
@@ -216,11 +217,11 @@ float Input::gamepadAxisValue(int code) const {
   return code >= 0 && code < kPadAxisCount ? axes_[size_t(code)] : 0.0f;
 }
 void Input::gamepadButtonDown(const std::string& button) {
-  record("gamepad down " + quoted(button) + " 0");
+  if (recorder_) record("gamepad down " + quoted(button) + " 0");
   buttons_.down(gamepadButtonCode(button));
 }
 void Input::gamepadButtonUp(const std::string& button) {
-  record("gamepad up " + quoted(button) + " 0");
+  if (recorder_) record("gamepad up " + quoted(button) + " 0");
   buttons_.up(gamepadButtonCode(button));
 }
 bool Input::isGamepadButtonHeld(const std::string& button) const {

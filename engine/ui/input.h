@@ -202,9 +202,8 @@ class Input : public System {
   Buttons<kMaxKeys> keys_;
   Buttons<kMaxPadButtons> buttons_;
   std::array<float, kPadAxisCount> axes_{};
-  void record(const std::string& line) const {
-    if (recorder_) recorder_(line);
-  }
+  // Callers check recorder_ first, so no line is built when nothing records.
+  void record(const std::string& line) const { recorder_(line); }
   Recorder recorder_;
   Vec2 pendingMouseMotion_{0, 0};
   Vec2 mouseMotion_{0, 0};
