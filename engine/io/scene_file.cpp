@@ -666,26 +666,41 @@ std::function<bool(World&, const std::string&)> sceneLoaderFor(fs::path folder,
   };
 }
 
+std::vector<SceneDiagnostic> validateSceneText(const std::string& text,
+                                               const std::string& fileLabel,
+                                               const std::function<void(World&)>& prepare,
+                                               const AssetCatalog* assets,
+                                               const SceneCheck& check) {
+  World scratch;
+  scratch.log().setMinimumLevel(Log::Level::Error);
+  if (prepare) prepare(scratch);
+  Object* holder = scratch.create(kValidationHolder);
+  holder->setActive(false);
+  SceneLoadOptions options;
+  options.parentForRoots = holder;
+  options.assets = assets;
+  SceneLoadResult r = loadSceneText(scratch, text, fileLabel, options);
+  std::vector<SceneDiagnostic> all = std::move(r.diagnostics);
+  if (check && r.ok) {
+    auto more = check(scratch, fileLabel);
+    all.insert(all.end(), more.begin(), more.end());
+  }
+  return all;
+}
+
 std::vector<SceneDiagnostic> validateSceneFiles(const std::vector<fs::path>& files,
                                                 const std::function<void(World&)>& prepare,
                                                 const AssetCatalog* assets,
                                                 const SceneCheck& check) {
   std::vector<SceneDiagnostic> all;
   for (const auto& file : files) {
-    World scratch;
-    scratch.log().setMinimumLevel(Log::Level::Error);
-    if (prepare) prepare(scratch);
-    Object* holder = scratch.create(kValidationHolder);
-    holder->setActive(false);
-    SceneLoadOptions options;
-    options.parentForRoots = holder;
-    options.assets = assets;
-    SceneLoadResult r = loadSceneFile(scratch, file, options);
-    all.insert(all.end(), r.diagnostics.begin(), r.diagnostics.end());
-    if (check && r.ok) {
-      auto more = check(scratch, file.string());
-      all.insert(all.end(), more.begin(), more.end());
-    }
+    std::string text;
+    std::vector<SceneDiagnostic> found;
+    if (readTextFile(file, text))
+      found = validateSceneText(text, file.string(), prepare, assets, check);
+    else
+      found.push_back({file.string(), "file", "cannot be opened"});
+    all.insert(all.end(), found.begin(), found.end());
   }
   return all;
 }

@@ -88,7 +88,14 @@ std::vector<SceneDiagnostic> validateSceneFiles(const std::vector<std::filesyste
                                                 const std::function<void(World&)>& prepare,
                                                 const AssetCatalog* assets,
                                                 const SceneCheck& check = {});
-// The holder the validator loads a scene under; object paths start with it.
+// The same for one file's text, `fileLabel` naming it in the diagnostics.
+std::vector<SceneDiagnostic> validateSceneText(const std::string& text,
+                                               const std::string& fileLabel,
+                                               const std::function<void(World&)>& prepare,
+                                               const AssetCatalog* assets,
+                                               const SceneCheck& check = {});
+// The holder the validator loads a scene under, inactive so nothing wakes; object paths in
+// the diagnostics leave it out.
 inline constexpr const char* kValidationHolder = "(validation)";
 
 }  // namespace morva
