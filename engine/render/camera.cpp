@@ -40,16 +40,11 @@ Mat4 Camera::projectionMatrix(float aspect) const {
   return glm::perspective(glm::radians(safeFieldOfView()), aspect, safeNear(), safeFar());
 }
 
-Camera* findRenderingCamera(const World& world) {
+Camera* findRenderingCamera(World& world) {
   Camera* best = nullptr;
-  for (Object* o : world.allObjects()) {
-    if (!o->activeInHierarchy()) continue;
-    for (auto& c : o->components()) {
-      auto* cam = dynamic_cast<Camera*>(c.get());
-      if (!cam || !cam->enabled()) continue;
-      if (!best || cam->depth > best->depth) best = cam;
-    }
-  }
+  // Strictly deeper wins, so of cameras at equal depth the first to go live is drawn.
+  for (Camera* cam : world.live<Camera>())
+    if (!best || cam->depth > best->depth) best = cam;
   return best;
 }
 

@@ -29,8 +29,8 @@ class Camera : public Component {
   float safeFieldOfView() const;
 };
 
-// The enabled camera on an active object with the highest depth; the first one found wins a
-// tie. Null when there is none.
-Camera* findRenderingCamera(const World& world);
+// The live camera (awake, enabled, on an active object) with the highest depth; of equal
+// depths the one that went live first. Null when there is none.
+Camera* findRenderingCamera(World& world);
 
 }  // namespace morva

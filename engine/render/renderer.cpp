@@ -426,24 +426,20 @@ void Renderer::checkErrors(World& world, const char* pass) {
 
 namespace {
 
-// Lights that can light something: on, bright and reaching.
+// Lights that can light something: bright and reaching.
 bool shines(const Light& l) {
-  return l.enabled() && l.intensity > 0 && l.range > 0;
+  return l.intensity > 0 && l.range > 0;
 }
 
-std::vector<LightPick> pickLights(const World& world, const Vec3& eye, int maxLights) {
+std::vector<LightPick> pickLights(World& world, const Vec3& eye, int maxLights) {
   std::vector<LightPick> picks;
-  for (Object* o : world.allObjects()) {
-    if (!o->activeInHierarchy()) continue;
-    for (auto& c : o->components()) {
-      auto* l = dynamic_cast<const Light*>(c.get());
-      if (!l || !shines(*l)) continue;
-      float d = glm::length(o->transform().position() - eye);
-      picks.push_back({l, d - l->range});
-    }
+  for (const Light* l : world.live<Light>()) {
+    if (!shines(*l)) continue;
+    float d = glm::length(l->transform().position() - eye);
+    picks.push_back({l, d - l->range});
   }
   // Nearest reach first; the ones that light the camera's surroundings matter most. Stable, so
-  // lights at equal reach keep the order they were found in and every run picks the same.
+  // lights at equal reach keep the order they went live in and every run picks the same.
   std::stable_sort(picks.begin(), picks.end(),
                    [](const LightPick& a, const LightPick& b) { return a.score < b.score; });
   if (int(picks.size()) > maxLights) picks.resize(size_t(maxLights));
@@ -542,21 +538,17 @@ class Renderer::ScenePass {
 
   DrawLists visibleItems(const SceneView& view) {
     DrawLists lists;
-    for (Object* o : world_.allObjects()) {
-      if (!o->activeInHierarchy()) continue;
-      for (auto& c : o->components()) {
-        auto* r = dynamic_cast<MeshRenderer*>(c.get());
-        if (!r || !r->enabled() || r->materialSlots() == 0) continue;
-        if (auto item = itemFor(*r, view))
-          (r->material(0)->blended() ? lists.blended : lists.opaque).push_back(*item);
-      }
+    for (MeshRenderer* r : world_.live<MeshRenderer>()) {
+      if (r->materialSlots() == 0) continue;
+      if (auto item = itemFor(*r, view))
+        (r->material(0)->blended() ? lists.blended : lists.opaque).push_back(*item);
     }
     return lists;
   }
 
   // Near opaque surfaces first so the depth test rejects what they hide before it is shaded;
   // blended ones far to near so they composite correctly. Stable, so surfaces at equal
-  // distance keep the order they were gathered in and every frame draws them alike.
+  // distance keep the order they went live in and every frame draws them alike.
   static void sortForDrawing(DrawLists& lists) {
     std::stable_sort(lists.opaque.begin(), lists.opaque.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/windowed.h"
 #include "engine/core/world.h"
@@ -180,6 +181,38 @@ TEST_F(GlRender, TheHighestEnabledCameraIsTheOneDrawn) {
   EXPECT_LT(distance(centre(draw()), {0, 0.5f, 0}), 0.02f);
   bed->setEnabled(false);
   EXPECT_LT(distance(centre(draw()), {0, 0, 0.5f}), 0.02f);
+}
+
+// Switching a renderer or a light off, or hiding its object, takes it out of the very next
+// frame; switching it back brings it back.
+TEST_F(GlRender, SwitchedOffOrHiddenRenderersAndLightsLeaveTheNextFrame) {
+  auto* wall = box("Wall", {0, 2, 2}, {20, 8, 0.2f});
+  Light* lamp = light({0, 2.5f, 0}, 8, 2);
+  struct Case {
+    const char* what;
+    std::function<void(bool)> show;
+    bool renderer;
+  } cases[] = {
+      {"renderer enabled", [&](bool on) { wall->setEnabled(on); }, true},
+      {"renderer's object active", [&](bool on) { wall->object().setActive(on); }, true},
+      {"light enabled", [&](bool on) { lamp->setEnabled(on); }, false},
+      {"light's object active", [&](bool on) { lamp->object().setActive(on); }, false},
+  };
+  Vec4 shown = centre(draw());
+  ASSERT_GT(shown.x, 0.2f);
+  for (const Case& c : cases) {
+    c.show(false);
+    Vec4 hidden = centre(draw());
+    if (c.renderer) {
+      EXPECT_LT(distance(hidden, {0, 0, 0.5f}), 0.02f) << c.what << ": the background shows";
+      EXPECT_EQ(renderer_->stats().drawCalls, 0) << c.what;
+    } else {
+      EXPECT_LT(hidden.x, shown.x - 0.1f) << c.what << ": the wall goes dark";
+      EXPECT_EQ(renderer_->stats().lightsUsed, 0) << c.what;
+    }
+    c.show(true);
+    EXPECT_LT(distance(centre(draw()), Vec3(shown)), 0.01f) << c.what << ": back again";
+  }
 }
 
 TEST_F(GlRender, AlphaAndShaderChangesAtRunTimeShowAtOnce) {
