@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/io/json.h"
+#include "engine/io/json_values.h"
 #include "engine/render/font.h"
 
 namespace morva {
@@ -445,19 +443,8 @@ std::vector<std::string> TextureLibrary::names() const {
 
 namespace {
 
-bool readColor(const nlohmann::json& j, Color& out) {
-  if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;
-  float c[4] = {0, 0, 0, 1};
-  for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return false;
-    c[i] = j[i].get<float>();
-  }
-  out = {c[0], c[1], c[2], c[3]};
-  return true;
-}
-
 // One entry of a recipe file; answers an empty string or what is wrong with it.
-std::string parseRecipe(const nlohmann::json& e, const TextureLibrary& lib, TextureRecipe& r) {
+std::string parseRecipe(const Json& e, const TextureLibrary& lib, TextureRecipe& r) {
   if (!e.is_object()) return "entry is not an object";
   if (!e.contains("name") || !e["name"].is_string() || e["name"].get<std::string>().empty())
     return "missing \"name\" (a non-empty string)";
@@ -477,21 +464,23 @@ std::string parseRecipe(const nlohmann::json& e, const TextureLibrary& lib, Text
       if (!p) return "unknown pattern " + value.dump();
       r.pattern = *p;
     } else if (key == "color" || key == "color2") {
-      if (!readColor(value, key == "color" ? r.color : r.color2))
-        return "\"" + key + "\" must be [r, g, b] or [r, g, b, a]";
+      auto color = colorFromJson(value);
+      if (!color) return "\"" + key + "\" must be " + kColorForms;
+      (key == "color" ? r.color : r.color2) = *color;
     } else if (key == "size" || key == "width" || key == "height" || key == "seed") {
       if (!value.is_number_integer() || value.get<long long>() < 1 ||
           (key != "seed" && value.get<long long>() > 2048))
         return "\"" + key + "\" must be a whole number" +
                (key == "seed" ? std::string(" >= 1") : std::string(" in 1..2048"));
-      int v = value.get<int>();
+      auto v = static_cast<int>(value.get<long long>());
       if (key == "size") r.width = r.height = v;
       if (key == "width") r.width = v;
       if (key == "height") r.height = v;
       if (key == "seed") r.seed = uint32_t(v);
     } else if (key == "scale" || key == "grime" || key == "smear") {
-      if (!value.is_number()) return "\"" + key + "\" must be a number";
-      (key == "scale" ? r.scale : key == "grime" ? r.grime : r.smear) = value.get<float>();
+      auto number = floatFromJson(value);
+      if (!number) return "\"" + key + "\" must be a number";
+      (key == "scale" ? r.scale : key == "grime" ? r.grime : r.smear) = *number;
     } else if (key == "text") {
       if (!value.is_string()) return "\"text\" must be a string";
       r.text = value.get<std::string>();
@@ -507,13 +496,12 @@ std::string parseRecipe(const nlohmann::json& e, const TextureLibrary& lib, Text
 
 bool TextureLibrary::loadText(const std::string& text, const std::string& fileLabel,
                               std::vector<std::string>& errors) {
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    errors.push_back(fileLabel + ": byte " + std::to_string(e.byte) + ": not valid JSON");
+  JsonDocument read = readJsonText(text, fileLabel);
+  if (!read.ok()) {
+    errors.push_back(read.error->text());
     return false;
   }
+  const Json& doc = read.value;
   if (!doc.is_object() || !doc.contains("textures") || !doc["textures"].is_array()) {
     errors.push_back(fileLabel + ": top level: expected {\"textures\": [...]}");
     return false;
@@ -544,15 +532,13 @@ bool TextureLibrary::loadFolder(const std::filesystem::path& folder,
   }
   bool ok = true;
   for (auto& file : *files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    std::string text;
+    if (!readTextFile(file, text)) {
       errors.push_back(file.string() + ": cannot be read");
       ok = false;
       continue;
     }
-    ok = loadText(text.str(), file.string(), errors) && ok;
+    ok = loadText(text, file.string(), errors) && ok;
   }
   return ok;
 }

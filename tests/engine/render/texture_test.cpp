@@ -129,10 +129,15 @@ TEST(RecipeFiles, BadEntriesNameTheFileAndTheEntry) {
       {R"({"textures": [{"name": "d", "pattern": "wood", "colour": [1, 0, 0]}]})",
        "walls.json: textures[0] \"d\": unknown key \"colour\""},
       {R"({"textures": [{"name": "e", "pattern": "wood", "color": [1, 0]}]})",
-       "walls.json: textures[0] \"e\": \"color\" must be [r, g, b] or [r, g, b, a]"},
+       "walls.json: textures[0] \"e\": \"color\" must be a colour ([r, g, b(, a)] or "
+       "\"#rrggbb(aa)\")"},
+      {R"({"textures": [{"name": "g", "pattern": "wood", "scale": 1e39}]})",
+       "walls.json: textures[0] \"g\": \"scale\" must be a number"},
       {R"({"textures": [{"name": "f"}]})", "walls.json: textures[0] \"f\": missing \"pattern\""},
       {R"({"textures": {}})", "walls.json: top level: expected"},
-      {R"({"textures": [)", "walls.json: byte"},
+      {R"({"textures": [)", "walls.json:1:15: not valid JSON"},
+      {R"({"textures": [{"name": "h", "pattern": "wood", "grime": 1e400}]})",
+       "walls.json:1:57: the number 1e400 is beyond the range of a double"},
   };
   for (const Case& c : cases) {
     TextureLibrary lib;
