@@ -293,6 +293,7 @@ std::vector<SettingsStore::Problem> SettingsStore::parse(const std::string& text
   std::string_view rest(text);
   if (rest.substr(0, 3) == kByteOrderMark) rest.remove_prefix(3);
   bool sawHeader = false, sawContent = false;
+  int headerLine = 1;
   for (int number = 1; !rest.empty(); ++number) {
     size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);
@@ -301,13 +302,17 @@ std::vector<SettingsStore::Problem> SettingsStore::parse(const std::string& text
     std::string_view content = trimmed(line);
     if (content.empty()) continue;
     // The header is the first line with something on it.
-    if (!sawContent) sawHeader = content == kHeader;
+    if (!sawContent) {
+      sawHeader = content == kHeader;
+      headerLine = number;
+    }
     sawContent = true;
     if (content[0] == '#') continue;
     if (auto what = parseLine(line, out)) problems.push_back({number, *what});
   }
   if (sawContent && !sawHeader)
-    problems.insert(problems.begin(), {1, "missing header \"" + std::string(kHeader) + "\""});
+    problems.insert(problems.begin(),
+                    {headerLine, "missing header \"" + std::string(kHeader) + "\""});
   return problems;
 }
 

@@ -343,6 +343,8 @@ TEST_F(SettingsTest, WhatEditorsWriteIsReadAsIs) {
        "\xEF\xBB\xBF# morva settings v1\r\nint DiffData 3\r\nfloat slideData 0.5\r\n"},
       {"tabs between fields", "# morva settings v1\nint\tDiffData\t3\nfloat \t slideData\t0.5\n"},
       {"spaces around", "# morva settings v1  \n  int  DiffData  3  \n\t\nfloat slideData 0.5"},
+      {"blank lines before the header",
+       "\n\r\n# morva settings v1\nint DiffData 3\nfloat slideData 0.5\n"},
       {"plus sign", "# morva settings v1\nint DiffData +3\nfloat slideData +0.5\n"},
       {"comment after the header",
        "# morva settings v1\n# mine\nint DiffData 3\n"
