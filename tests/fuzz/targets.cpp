@@ -5,6 +5,7 @@
 #include "engine/io/scene_file.h"
 #include "engine/nav/nav_budget.h"
 #include "fuzz.h"
+#include "tests/fuzz/text_targets.h"
 
 namespace morva::fuzz {
 namespace {
@@ -49,6 +50,9 @@ std::vector<FuzzTarget> fuzzTargets(const fs::path& root) {
     scenes.push_back(fixture);
   return {
       {"scene", scenes, feedScene},
+      {"settings", settingsSeeds(root), feedSettings},
+      {"bindings", bindingsSeeds(root), feedBindings},
+      {"script", scriptSeeds(root), feedScript},
   };
 }
 

@@ -1,0 +1,81 @@
+#include "tests/fuzz/text_targets.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/settings.h"
+#include "engine/core/world.h"
+#include "engine/ui/bindings.h"
+#include "engine/ui/input.h"
+#include "tools/script.h"
+
+namespace morva::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Frames one script case may run: enough to reach the lines after a wait, few enough that a
+// case asking for a billion frames still ends at once.
+constexpr int kScriptFrameBudget = 300;
+
+std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& extension) {
+  std::vector<fs::path> files;
+  if (!fs::is_directory(folder)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.path().extension() == extension) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The names the committed scripts use, so that mutated lines reach past "no active object".
+void buildScriptWorld(World& world) {
+  for (const char* name : {"Player", "GameController", "joystickTexture", "optionButton"})
+    world.create(name);
+  world.create("checkGround", world.find("Player"));
+}
+
+}  // namespace
+
+void feedSettings(const std::string& text, const std::string&) {
+  SettingsStore::Values values;
+  SettingsStore::parse(text, values);
+}
+
+void feedBindings(const std::string& text, const std::string& label) {
+  std::vector<std::string> problems;
+  InputBindings::parse(text, label, InputBindings::defaults(), problems);
+}
+
+void feedScript(const std::string& text, const std::string& label) {
+  std::vector<ScriptLine> lines;
+  std::string error;
+  if (!parseScript(text, lines, error)) return;
+  Input input;  // outlives the world that uses it
+  World world;
+  world.log().setSink([](Log::Level, const std::string&) {});
+  input.setScreenSize({1280, 720});
+  world.provide<Input>(&input);
+  world.addSystem(&input);
+  buildScriptWorld(world);
+  int frames = 0;
+  auto step = [&] {
+    if (++frames >= kScriptFrameBudget) world.requestQuit();
+    world.frame(0.02f);
+  };
+  std::ostringstream printed;
+  runScript(world, lines, label, step, printed);
+}
+
+std::vector<fs::path> settingsSeeds(const fs::path& root) {
+  return filesBelow(root / "tests/fuzz/seeds", ".txt");
+}
+
+std::vector<fs::path> bindingsSeeds(const fs::path& root) {
+  return filesBelow(root / "assets/input", ".txt");
+}
+
+std::vector<fs::path> scriptSeeds(const fs::path& root) {
+  return filesBelow(root / "tests/scenarios", ".script");
+}
+
+}  // namespace morva::fuzz
