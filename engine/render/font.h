@@ -1,6 +1,6 @@
 #pragma once
-// Text rasterised with the DejaVu font, for sprites made of words (the maker's logo) and the
-// UI's labels.
+// Text rasterised with the bold DejaVu face, for sprites made of words (the maker's logo). The
+// font is read by the UI's Font, the game's one font loader.
 
 #include <string>
 #include <vector>

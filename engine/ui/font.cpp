@@ -1,5 +1,7 @@
 #include "engine/ui/font.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -10,6 +12,11 @@
 #include <stb/stb_truetype.h>
 
 namespace morva {
+
+struct Font::Face {
+  std::vector<unsigned char> data;
+  stbtt_fontinfo info{};
+};
 
 std::vector<unsigned> decodeUtf8(const std::string& s) {
   std::vector<unsigned> out;
@@ -47,14 +54,16 @@ std::optional<Font> Font::load(const std::string& path, Log* log) {
   };
   std::ifstream in(path, std::ios::binary);
   if (!in) return fail("cannot be opened");
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  stbtt_fontinfo info;
+  auto face = std::make_shared<Face>();
+  face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::vector<unsigned char>& data = face->data;
+  stbtt_fontinfo& info = face->info;
   if (data.empty() || stbtt_GetFontOffsetForIndex(data.data(), 0) < 0 ||
       !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
     return fail("is not a TrueType font");
 
   Font f;
+  f.face_ = std::move(face);
   std::vector<stbtt_bakedchar> baked(kCount);
   for (int h : {512, 1024, 2048}) {
     f.width_ = 1024;
@@ -138,6 +147,64 @@ std::vector<GlyphQuad> Font::layoutLine(const std::string& utf8Line, float pixel
           {{left, top - h}, {left + w, top}, {g->x0 * iw, g->y0 * ih}, {g->x1 * iw, g->y1 * ih}});
     }
     pen += g->advance * scale;
+  }
+  return out;
+}
+
+namespace {
+
+// Pen advance from one code point to the next, kerning included, in pixels.
+float advance(const stbtt_fontinfo& info, unsigned cp, const unsigned* next, float scale) {
+  int width = 0, bearing = 0;
+  stbtt_GetCodepointHMetrics(&info, static_cast<int>(cp), &width, &bearing);
+  float pen = static_cast<float>(width) * scale;
+  if (next)
+    pen += scale * static_cast<float>(stbtt_GetCodepointKernAdvance(&info, static_cast<int>(cp),
+                                                                    static_cast<int>(*next)));
+  return pen;
+}
+
+float rasterWidth(const stbtt_fontinfo& info, const std::vector<unsigned>& cps, float scale) {
+  float w = 0;
+  for (size_t i = 0; i < cps.size(); ++i)
+    w += advance(info, cps[i], i + 1 < cps.size() ? &cps[i + 1] : nullptr, scale);
+  return w;
+}
+
+}  // namespace
+
+std::vector<float> Font::coverage(const std::string& utf8Line, int width, int height,
+                                  float fill) const {
+  std::vector<float> out(size_t(std::max(width, 0)) * size_t(std::max(height, 0)), 0);
+  if (!face_ || utf8Line.empty() || width <= 0 || height <= 0) return out;
+  const stbtt_fontinfo& info = face_->info;
+  std::vector<unsigned> cps = decodeUtf8(utf8Line);
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+  float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(height) * fill);
+  float w = rasterWidth(info, cps, scale);
+  if (w > static_cast<float>(width) * fill) {
+    scale *= static_cast<float>(width) * fill / w;
+    w = static_cast<float>(width) * fill;
+  }
+  float x = (static_cast<float>(width) - w) * 0.5f;
+  float baseline =
+      static_cast<float>(height) * 0.5f + static_cast<float>(ascent + descent) * 0.5f * scale;
+  for (size_t i = 0; i < cps.size(); ++i) {
+    int gw = 0, gh = 0, ox = 0, oy = 0;
+    unsigned char* bitmap =
+        stbtt_GetCodepointBitmap(&info, scale, scale, static_cast<int>(cps[i]), &gw, &gh, &ox, &oy);
+    int left = static_cast<int>(std::lround(x)) + ox;
+    int top = static_cast<int>(std::lround(baseline)) + oy;
+    for (int gy = 0; gy < gh; ++gy)
+      for (int gx = 0; gx < gw; ++gx) {
+        int px = left + gx, py = top + gy;
+        if (px < 0 || py < 0 || px >= width || py >= height) continue;
+        float& o = out[size_t(py) * size_t(width) + size_t(px)];
+        o = std::max(o, bitmap[gy * gw + gx] / 255.0f);
+      }
+    stbtt_FreeBitmap(bitmap, nullptr);
+    x += advance(info, cps[i], i + 1 < cps.size() ? &cps[i + 1] : nullptr, scale);
   }
   return out;
 }

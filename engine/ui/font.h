@@ -1,6 +1,9 @@
 #pragma once
-// A TrueType font baked into an 8-bit alpha atlas, for measuring and drawing UI text.
+// A TrueType font baked into an 8-bit alpha atlas, for measuring and drawing UI text, and
+// kept open for rasterising words at any size (the sprites made of text). The game's one way
+// to read a font file.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@ struct GlyphQuad {
 class Font {
  public:
   static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
   // Answers nothing (and logs the file and the reason) when the file is missing or no font.
   static std::optional<Font> load(const std::string& path, Log* log);
@@ -35,6 +39,10 @@ class Font {
   float ascentShare() const { return ascent_; }
   float descentShare() const { return descent_; }
 
+  // Coverage (0..1, rows from the top) of one line centred in a width × height box, scaled so
+  // the line fills `fill` of the box's height or width, whichever is tighter.
+  std::vector<float> coverage(const std::string& utf8Line, int width, int height, float fill) const;
+
   const unsigned char* atlas() const { return atlas_.data(); }
   int atlasWidth() const { return width_; }
   int atlasHeight() const { return height_; }
@@ -49,6 +57,8 @@ class Font {
   static constexpr float kBakeHeight = 48;
   const Baked* glyph(unsigned codepoint) const;
 
+  struct Face;  // the file's bytes and the rasteriser's view of them
+  std::shared_ptr<const Face> face_;
   std::vector<unsigned char> atlas_;
   std::vector<Baked> glyphs_;
   int width_ = 0, height_ = 0;

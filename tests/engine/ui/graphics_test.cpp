@@ -276,6 +276,21 @@ TEST(FontTest, AMissingFontFileIsReportedByName) {
   EXPECT_TRUE(log.contains("is not a TrueType font"));
 }
 
+TEST(FontTest, CoverageCentresOneLineInItsBoxAndCopiesShareTheFace) {
+  std::optional<Font> loaded = Font::load(Font::kBoldPath, nullptr);
+  ASSERT_TRUE(loaded);
+  Font copy = *loaded;
+  loaded.reset();  // the copy keeps the file open for itself
+  std::vector<float> ink = copy.coverage("X", 64, 64, 0.8f);
+  ASSERT_EQ(ink.size(), 64u * 64u);
+  auto at = [&](int x, int y) { return ink[size_t(y) * 64 + size_t(x)]; };
+  EXPECT_GT(at(32, 32), 0.5f) << "the cross's middle";
+  EXPECT_EQ(at(1, 1), 0.0f) << "the margin the fill leaves";
+  EXPECT_EQ(at(62, 62), 0.0f);
+  EXPECT_EQ(copy.coverage("", 8, 8, 1), std::vector<float>(64, 0.0f));
+  EXPECT_TRUE(copy.coverage("X", 0, 8, 1).empty());
+}
+
 TEST(FontTest, Utf8DecodingTurnsBrokenBytesIntoQuestionMarks) {
   EXPECT_EQ(decodeUtf8("aö"), (std::vector<unsigned>{'a', 0xF6}));
   EXPECT_EQ(decodeUtf8("\xc3"), (std::vector<unsigned>{'?'}));
