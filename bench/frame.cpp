@@ -98,7 +98,8 @@ struct Bare {
   std::unique_ptr<btCapsuleShape> capsuleShape;
   std::unique_ptr<btCapsuleShape> sweptShape;
   btCollisionObject* capsule = nullptr;
-  btVector3 feet{0, 0, 0};
+  btVector3 feet{0, 0, 0};  // where the footstep ray starts
+  float reach = 0.3f;       // how far below the drop the capsule looks for the ground
 
   explicit Bare(int idleBoxes) {
     world.setForceUpdateAllAabbs(false);
@@ -116,7 +117,8 @@ struct Bare {
     float height = cc ? cc->height : 2.76f;
     Vec3 center = cc ? cc->worldCenter() : Vec3(0, 2, 0);
     capsuleShape = std::make_unique<btCapsuleShape>(radius, height - 2 * radius);
-    sweptShape = std::make_unique<btCapsuleShape>(radius + 0.08f, height - 2 * radius);
+    sweptShape = std::make_unique<btCapsuleShape>(radius + (cc ? cc->skinWidth : 0.08f),
+                                                  height - 2 * radius);
     auto body = std::make_unique<btCollisionObject>();
     body->setCollisionShape(capsuleShape.get());
     body->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(center)));
@@ -124,7 +126,9 @@ struct Bare {
     world.addCollisionObject(body.get());
     capsule = body.get();
     objects.push_back(std::move(body));
-    feet = bt(center) - btVector3(0, height / 2, 0);
+    reach = cc ? cc->stepOffset : 0.3f;
+    Object* ground = game->world->find("checkGround");
+    feet = ground ? bt(ground->transform().position()) : bt(center) - btVector3(0, height / 2, 0);
     for (int i = 0; i < 100; ++i) world.stepSimulation(kFrame, 0, kFrame);
   }
   ~Bare() {
@@ -171,7 +175,7 @@ struct Bare {
     world.contactTest(capsule, contacts);
     btTransform from = capsule->getWorldTransform();
     btTransform to = from;
-    to.setOrigin(from.getOrigin() - btVector3(0, 0.3f + 9.81f * kFrame * kFrame, 0));
+    to.setOrigin(from.getOrigin() - btVector3(0, reach + 9.81f * kFrame * kFrame, 0));
     NotSelf sweep(capsule, from.getOrigin(), to.getOrigin());
     world.convexSweepTest(sweptShape.get(), from, to, sweep);
     btCollisionWorld::ClosestRayResultCallback ray(feet, feet - btVector3(0, 5, 0));
@@ -205,7 +209,11 @@ BENCHMARK(BM_HouseFrameInert)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond)
 int countFrames(int n) {
   auto game = houseGame();
   settle(*game->world);
+  const Time& t = game->world->time();
+  double stepsBefore = t.fixedTime / kFrame;
   framesOfMorva(*game->world, n);
+  std::printf("time scale %.2f, %.0f physics steps in %d frames\n", t.timeScale,
+              t.fixedTime / kFrame - stepsBefore, n);
   Bare bare(0);
   framesOfBullet(bare, n);
   std::printf("ran %d frames of each\n", n);

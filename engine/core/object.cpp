@@ -50,10 +50,12 @@ void Transform::setRotation(const Quat& q) {
 }
 
 void Transform::translate(const Vec3& delta, bool worldSpace) {
+  if (delta == Vec3(0)) return;
   setPosition(position() + (worldSpace ? delta : rotation() * delta));
 }
 
 void Transform::rotate(const Vec3& eulerDegrees, bool worldSpace) {
+  if (eulerDegrees == Vec3(0)) return;
   Quat turn = quatFromEuler(eulerDegrees);
   if (worldSpace)
     setRotation(turn * rotation());

@@ -27,15 +27,21 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
+  // Setting a transform to what it already is does not move it: physics and the other
+  // followers of moved transforms pay for real changes only.
   void setLocalPosition(const Vec3& p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     moved();
   }
   void setLocalRotation(const Quat& q) {
-    localRotation_ = glm::normalize(q);
+    Quat n = glm::normalize(q);
+    if (n == localRotation_) return;
+    localRotation_ = n;
     moved();
   }
   void setLocalScale(const Vec3& s) {
+    if (s == localScale_) return;
     localScale_ = s;
     moved();
   }

@@ -215,8 +215,14 @@ TEST_F(TransformTest, VersionGrowsWhenTheObjectOrAParentMoves) {
   parent->transform().setLocalPosition({0, 1, 0});
   auto v1 = child->transform().version();
   EXPECT_GT(v1, v0);
-  child->transform().setLocalScale({1, 1, 1});
-  EXPECT_GT(child->transform().version(), v1);
+  child->transform().setLocalScale({2, 2, 2});
+  auto v2 = child->transform().version();
+  EXPECT_GT(v2, v1);
+  // Set to what it already is, it has not moved.
+  child->transform().setLocalScale({2, 2, 2});
+  child->transform().rotate({0, 0, 0});
+  child->transform().translate({0, 0, 0});
+  EXPECT_EQ(child->transform().version(), v2);
   auto p = parent->transform().version();
   child->transform().setLocalPosition({5, 5, 5});
   EXPECT_EQ(parent->transform().version(), p);
