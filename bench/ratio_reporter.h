@@ -13,8 +13,11 @@ namespace morva::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  RatioReporter(std::string ours, std::string bare, std::string bareLabel)
-      : ours_(std::move(ours)), bare_(std::move(bare)), bareLabel_(std::move(bareLabel)) {}
+  RatioReporter(std::string ours, std::string bare, std::string bareLabel, double aim = 1.30)
+      : ours_(std::move(ours)),
+        bare_(std::move(bare)),
+        bareLabel_(std::move(bareLabel)),
+        aim_(aim) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
@@ -26,7 +29,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void printRatios() const {
-    std::printf("\nours / %s (aim: at most 1.30)\n", bareLabel_.c_str());
+    std::printf("\nours / %s (aim: at most %.2f)\n", bareLabel_.c_str(), aim_);
     for (const auto& [name, time] : times_) {
       auto at = name.find(ours_);
       if (at == std::string::npos) continue;
@@ -39,15 +42,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::string ours_, bare_, bareLabel_;
+  double aim_;
   std::map<std::string, double> times_;
 };
 
 // The main of such a benchmark program.
 inline int runWithRatios(int argc, char** argv, const std::string& ours, const std::string& bare,
-                         const std::string& bareLabel) {
+                         const std::string& bareLabel, double aim = 1.30) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter(ours, bare, bareLabel);
+  RatioReporter reporter(ours, bare, bareLabel, aim);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios();
   benchmark::Shutdown();

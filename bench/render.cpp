@@ -1,19 +1,23 @@
 // Frame cost of the OpenGL renderer on the offscreen video driver (llvmpipe without a GPU):
-// the test house block with its eight lights and fog at each quality level, and the UI pass
-// with 500 elements.
+// the test house with its eight lights and fog at each quality level, alone and among 10,000
+// inert objects (printed as a ratio: the renderer should pay only for what it draws), the
+// house's first frame with and without the texture cache, and the UI pass with 500 elements.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/ratio_reporter.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
-#include "engine/render/test_block.h"
 #include "engine/render/window.h"
 #include "engine/ui/graphics.h"
+#include "tests/engine/render/house_view.h"
 
 namespace morva {
 namespace {
@@ -51,23 +55,74 @@ void frames(benchmark::State& state, World& world, Renderer& renderer) {
   state.counters["lights"] = renderer.stats().lightsUsed;
 }
 
-void BM_TestBlockFrame(benchmark::State& state) {
+// The house in fog at a quality level, plus `inert` plain objects (a transform, nothing to
+// draw) spread over the grounds.
+struct HouseScene {
+  TextureLibrary textures = gameTextures();
+  World world;
+  RenderSettings settings;
+
+  HouseScene(int quality, int inert) {
+    settings.fog = true;
+    settings.fogEnd = 18;
+    settings.setQualityLevel(quality);
+    world.provide<RenderSettings>(&settings);
+    house::buildView(world);
+    Object* crowd = world.create("Crowd");
+    for (int i = 0; i < inert; ++i)
+      world.create("Inert", crowd)->transform().setPosition({float(i % 100), 0, float(i / 100)});
+  }
+};
+
+constexpr int kInertObjects = 10000;
+
+void houseFrames(benchmark::State& state, int inert) {
   if (!window()) {
     state.SkipWithError("no offscreen OpenGL");
     return;
   }
-  TextureLibrary textures = gameTextures();
-  World world;
-  RenderSettings settings;
-  settings.fog = true;
-  settings.fogEnd = 18;
-  settings.setQualityLevel(int(state.range(0)));
-  world.provide<RenderSettings>(&settings);
-  buildTestBlock(world);
-  Renderer renderer(textures);
-  frames(state, world, renderer);
+  HouseScene scene(int(state.range(0)), inert);
+  Renderer renderer(scene.textures);
+  frames(state, scene.world, renderer);
 }
-BENCHMARK(BM_TestBlockFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_HouseFrame_Alone(benchmark::State& state) {
+  houseFrames(state, 0);
+}
+BENCHMARK(BM_HouseFrame_Alone)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_HouseFrame_AmongInertObjects(benchmark::State& state) {
+  houseFrames(state, kInertObjects);
+}
+BENCHMARK(BM_HouseFrame_AmongInertObjects)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// From a new renderer to the house's first frame on screen: with an empty texture cache every
+// recipe is generated (on worker threads), with a filled one they are read back.
+void BM_HouseFirstFrame(benchmark::State& state) {
+  if (!window()) {
+    state.SkipWithError("no offscreen OpenGL");
+    return;
+  }
+  bool cached = state.range(0) != 0;
+  HouseScene scene(1, 0);
+  std::filesystem::path cache =
+      std::filesystem::temp_directory_path() / "morva_bench_texture_cache";
+  std::filesystem::remove_all(cache);
+  if (cached) Renderer(scene.textures, {cache}).render(scene.world, kWidth, kHeight);
+  for (auto _ : state) {
+    if (!cached) std::filesystem::remove_all(cache);
+    // Timed to the frame on screen; the workers still busy with other recipes stop after.
+    auto start = std::chrono::steady_clock::now();
+    Renderer renderer(scene.textures, {cache});
+    renderer.render(scene.world, kWidth, kHeight);
+    renderer.finish();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::filesystem::remove_all(cache);
+  state.SetLabel(cached ? "cache filled" : "cache empty");
+}
+BENCHMARK(BM_HouseFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 500 screen textures over an empty view, alternating two sprites so the batches break.
 void BM_Ui500Elements(benchmark::State& state) {
@@ -110,4 +165,7 @@ BENCHMARK(BM_GenerateTexture)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace morva
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return morva::bench::runWithRatios(argc, argv, "_AmongInertObjects", "_Alone", "the house alone",
+                                     1.10);
+}

@@ -1,4 +1,4 @@
-// Renders the test house block from its viewpoints into PNGs: lit, fogged and at the three
+// Renders the test house from its viewpoints into PNGs: lit, fogged and at the three
 // quality levels. Usage: render_docs_shots OUTPUT_FOLDER [WIDTH HEIGHT]
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
-#include "engine/render/test_block.h"
 #include "engine/render/window.h"
+#include "tests/engine/render/house_view.h"
 
 using namespace morva;
 
@@ -53,23 +53,23 @@ int main(int argc, char** argv) {
   World world;
   RenderSettings settings;
   world.provide<RenderSettings>(&settings);
-  TestBlock block = buildTestBlock(world);
+  house::View view = house::buildView(world);
   Renderer renderer(textures);
   renderer.setErrorChecks(true);
   const Shot shots[] = {
-      {"render_block_lit.png", 0, 2, false},      {"render_block_fog.png", 0, 2, true},
-      {"render_block_bedroom.png", 2, 2, false},  {"render_quality_low.png", 1, 0, false},
+      {"render_house_lit.png", 0, 2, false},      {"render_house_fog.png", 0, 2, true},
+      {"render_house_upstairs.png", 2, 2, false}, {"render_quality_low.png", 1, 0, false},
       {"render_quality_medium.png", 1, 1, false}, {"render_quality_high.png", 1, 2, false},
   };
   for (const Shot& s : shots) {
-    aimTestBlockCamera(block, s.viewpoint);
+    house::aim(view, s.viewpoint);
     settings.setQualityLevel(s.quality);
     settings.fog = s.fog;
     // The "darker" mode: a short view under a grey night fog.
     settings.fogStart = 0;
     settings.fogEnd = 16;
     settings.fogColor = {0.1f, 0.11f, 0.13f, 1};
-    block.camera->farClipPlane = s.fog ? 18 : 35;
+    view.camera->farClipPlane = s.fog ? 18 : 35;
     renderer.render(world, width, height);
     Bitmap image = renderer.readPixels(width, height);
     window->swap();

@@ -6,9 +6,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
-#include "engine/render/test_block.h"
 #include "engine/render/window.h"
 #include "engine/ui/graphics.h"
+#include "tests/engine/render/house_view.h"
 #include "tests/engine/render/mesa_leaks.h"
 
 namespace morva {
@@ -36,7 +36,7 @@ TEST(OpenGlEs, DrawsTheHouseBlockWithoutErrors) {
   World world;
   RenderSettings settings;
   world.provide<RenderSettings>(&settings);
-  buildTestBlock(world);
+  house::buildView(world);
   auto* st = world.create("blackScreenTexture")->addComponent<ScreenTexture>();
   st->pixelInset = {0, 0, 40, 40};
   st->sprite.name = "trelvikVanlig";
