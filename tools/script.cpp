@@ -344,7 +344,7 @@ void Runner::drag(const Words& w) {
   Vec2 at = on.rect.center();
   on.input.fingerDown(finger, at);
   runFrames(1);
-  for (int i = 0; i < steps; ++i) {
+  for (int i = 0; i < steps && !world_.quitRequested(); ++i) {
     at += by / static_cast<float>(steps);
     on.input.fingerMove(finger, at);
     runFrames(1);

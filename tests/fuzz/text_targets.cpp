@@ -6,7 +6,9 @@
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/ui/bindings.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/input.h"
+#include "engine/ui/layout.h"
 #include "tools/script.h"
 
 namespace morva::fuzz {
@@ -27,10 +29,15 @@ std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& exte
   return files;
 }
 
-// The names the committed scripts use, so that mutated lines reach past "no active object".
+// The names the committed scripts use, so that mutated lines reach past "no active object":
+// the controls on a canvas (so fingers reach them), the rest plain objects.
 void buildScriptWorld(World& world) {
-  for (const char* name : {"Player", "GameController", "joystickTexture", "optionButton"})
-    world.create(name);
+  Object* ui = world.create("UI");
+  ui->addComponent<Canvas>();
+  for (const char* name : {"joystickTexture", "optionButton", "PlayButton"})
+    world.create(name, ui)->addComponent<RectTransform>();
+  world.find("optionButton")->addComponent<Button>();
+  for (const char* name : {"Player", "GameController"}) world.create(name);
   world.create("checkGround", world.find("Player"));
 }
 

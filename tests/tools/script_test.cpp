@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "engine/core/world.h"
+#include "engine/ui/input.h"
+#include "engine/ui/layout.h"
 
 namespace morva {
 namespace {
@@ -316,6 +318,33 @@ TEST_F(ScriptTest, AWaitInSlowMotionPasses) {
   dial->scaleAfter = 0.1f;
   EXPECT_EQ(run("wait 1"), "");
   EXPECT_GE(world.time().time, 1 - kTimeTolerance);
+}
+
+// A game that quits (its quit button) ends the run, also in the middle of a long drag: the
+// finger is lifted where the drag had got to when the game quit.
+TEST(ScriptQuit, ALongDragStopsWhenTheGameQuits) {
+  Input input;
+  World world;
+  input.setScreenSize({1280, 720});
+  world.provide<Input>(&input);
+  world.addSystem(&input);
+  Object* canvas = world.create("UI");
+  canvas->addComponent<Canvas>();
+  world.create("Pad", canvas)->addComponent<RectTransform>();  // centred on the screen
+  std::function<void()> step = [&] {
+    if (world.time().frameCount == 10) world.requestQuit();
+    world.frame(0.02f);
+  };
+  std::vector<ScriptLine> lines;
+  std::string error;
+  ASSERT_TRUE(parseScript("drag Pad 100000 0 100000\nframes 5", lines, error)) << error;
+  std::ostringstream printed;
+  ScriptResult result = runScript(world, lines, "test.script", step, printed);
+  EXPECT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(world.time().frameCount, 11u);
+  world.frame(0.02f);  // lets the lifted finger through
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_NEAR(input.touches()[0].position.x, 640 + 10, 1.5);
 }
 
 }  // namespace
