@@ -108,6 +108,27 @@ void feed(Input& input, const WindowEvent& e) {
 
 }  // namespace
 
+void MouseCapture::onEvent(const WindowEvent& e) {
+  using K = WindowEvent::Kind;
+  if (e.kind == K::FocusLost) {
+    focused_ = false;
+    letGo_ = true;
+  } else if (e.kind == K::FocusGained) {
+    focused_ = true;
+  } else if (e.kind == K::KeyDown && e.name == "Escape") {
+    letGo_ = true;
+  } else if (e.kind == K::MouseDown) {
+    letGo_ = false;
+  }
+}
+
+bool MouseCapture::wanted(const std::string& scene, float timeScale) {
+  bool playing = scene == kPlayedScene && timeScale > 0;
+  if (playing && !wasPlaying_) letGo_ = false;
+  wasPlaying_ = playing;
+  return playing && focused_ && !letGo_;
+}
+
 bool applyWindowEvent(const WindowEvent& e, Input& input, const WindowOptions& options,
                       Window* window) {
   using K = WindowEvent::Kind;
@@ -138,14 +159,17 @@ int runWindowed(World& world, const WindowOptions& options,
   Textures textures(world);
   Renderer renderer(textures.get(), {defaultTextureCacheFolder()});
   InputHookup input(world);
+  MouseCapture capture;
   std::vector<WindowEvent> events;
   double last = window->seconds();
   bool open = true;
   while (open && !world.quitRequested() && (!keepGoing || keepGoing())) {
     events.clear();
     window->pollEvents(events);
-    for (const WindowEvent& e : events)
+    for (const WindowEvent& e : events) {
+      capture.onEvent(e);
       open = applyWindowEvent(e, input.get(), options, window.get()) && open;
+    }
     if (!open) break;
     int w = window->width(), h = window->height();
     input.get().setScreenSize(Vec2(float(w), float(h)));
@@ -153,9 +177,11 @@ int runWindowed(World& world, const WindowOptions& options,
     float dt = std::clamp(float(now - last), 0.0f, kMaxFrameSeconds);
     last = now;
     world.frame(dt);
+    window->setMouseCaptured(capture.wanted(world.sceneName(), world.time().timeScale));
     renderer.render(world, w, h);
     window->swap();
   }
+  window->setMouseCaptured(false);
   // Settings are written when they change; closing the window has nothing left to save.
   return 0;
 }

@@ -22,6 +22,23 @@ struct WindowOptions {
   std::function<void(bool focused)> onFocus;
 };
 
+// Whether the window holds the mouse (relative mode, for mouse look that never stops at the
+// window's edge): while the house is being played, never in a menu or a paused game, let go on
+// Esc and when the window loses focus. A click in the window, entering the house or the game
+// going on again (the in-game menu closed) takes it back.
+class MouseCapture {
+ public:
+  static constexpr const char* kPlayedScene = "Scene";
+  void onEvent(const WindowEvent& event);
+  // This frame's answer, from the scene being shown and the game's time scale.
+  bool wanted(const std::string& scene, float timeScale);
+
+ private:
+  bool focused_ = true;
+  bool letGo_ = false;
+  bool wasPlaying_ = false;
+};
+
 // Opens the window and runs frames (input, world.frame with the real frame time clamped,
 // render, swap) until the window closes, the world asks to quit or keepGoing answers false.
 // F11 toggles fullscreen. Answers the process exit code; 1 when no window could be opened.

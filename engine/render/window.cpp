@@ -113,6 +113,12 @@ void Window::setFullscreen(bool on) {
     fullscreen_ = on;
 }
 
+void Window::setMouseCaptured(bool on) {
+  if (on == mouseCaptured_) return;
+  mouseCaptured_ = on;
+  SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+}
+
 void Window::setVsync(bool on) {
   // Adaptive sync first, plain sync when the driver has no adaptive mode.
   if (on && SDL_GL_SetSwapInterval(-1) == 0) return;

@@ -68,6 +68,11 @@ class Window {
   bool fullscreen() const { return fullscreen_; }
   void setFullscreen(bool on);
   void setVsync(bool on);
+  // Captured, the cursor is hidden and held in the window, and motion keeps coming however
+  // far the mouse goes (for mouse look); released, it is the desktop's again.
+  void setMouseCaptured(bool on);
+  // What was last asked; a video driver without relative mouse mode quietly stays free.
+  bool mouseCaptured() const { return mouseCaptured_; }
   // Monotonic real seconds.
   double seconds() const;
 
@@ -76,6 +81,7 @@ class Window {
   explicit Window(std::unique_ptr<Sdl> sdl);
   std::unique_ptr<Sdl> sdl_;
   bool fullscreen_ = false;
+  bool mouseCaptured_ = false;
 };
 
 }  // namespace morva
