@@ -48,12 +48,11 @@ void Joystick::layOut() {
   }
 }
 
-// The pads are looked up when a finger lands, which is rare, so the list is always this
-// world's and always current: pads that appear or are switched off need no bookkeeping.
+// The world keeps the list of its live pads, so no two worlds share one and pads that appear
+// or are switched off need no bookkeeping here.
 void Joystick::releaseFromOtherPads(int fingerId) {
-  for (Object* o : world().allObjects())
-    if (auto* pad = o->getComponent<Joystick>(); pad && pad != this && !o->isTemplate())
-      pad->LatchedFinger(fingerId);
+  for (Joystick* pad : world().live<Joystick>())
+    if (pad != this) pad->LatchedFinger(fingerId);
 }
 
 void Joystick::footsteps(bool walking) {

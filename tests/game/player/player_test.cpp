@@ -237,6 +237,47 @@ TEST_F(PlayerTest, DeadZoneAndNormalize) {
   }
 }
 
+// A pad of one world and the input it reads, with no game around it.
+struct PadWorld {
+  PadWorld() {
+    world.addSystem(&input);
+    world.provide<Input>(&input);
+    Object* o = world.create("MoveJoystick");
+    auto* knob = o->addComponent<ScreenTexture>();
+    pad = o->addComponent<Joystick>();
+    pad->gui.reset(knob);
+    world.frame(0.02f);
+  }
+  Vec2 knobCentre() { return pad->gui->rect().center(); }
+  World world;
+  Input input;
+  Joystick* pad = nullptr;
+};
+
+// A finger latched in one world is no business of another world's pads.
+TEST(JoystickWorldsTest, TwoWorldsInOneProcessShareNoPads) {
+  PadWorld a, b;
+  auto press = [](PadWorld& w, int finger) {
+    w.input.fingerDown(finger, w.knobCentre());
+    w.world.frame(0.02f);
+  };
+  auto lift = [](PadWorld& w, int finger) {
+    w.input.fingerUp(finger, w.knobCentre());
+    w.world.frame(0.02f);
+  };
+  press(a, 1);
+  press(b, 1);
+  ASSERT_EQ(a.pad->lastFingerId, 1);
+  ASSERT_EQ(b.pad->lastFingerId, 1);
+  // Finger 1 lands on each knob again, one world after the other: each pad keeps its own.
+  for (PadWorld* w : {&a, &b}) {
+    lift(*w, 1);
+    press(*w, 1);
+    EXPECT_EQ(a.pad->lastFingerId, 1);
+    EXPECT_EQ(b.pad->lastFingerId, 1);
+  }
+}
+
 // --- the movement step
 
 TEST_F(PlayerTest, SpeedBandsOfTheStick) {
