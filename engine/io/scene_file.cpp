@@ -58,8 +58,7 @@ class SceneBuilder {
   void buildComponents(Object& o, const Json& list, const std::string& path);
   void applyFields(Component& c, const Json& fields, const std::string& where);
   void applyField(const Field& f, const Json& v, const std::string& where);
-  void registerPaths(Object& o, const std::string& path);
-  void registerCopiedPaths(Object& o, const std::string& path);
+  void registerPaths(Object& o, const std::string& path, bool copied = false);
   void resolveReferences();
   void checkLookups();
   std::string objectPathOf(const Object& o) const;
@@ -351,21 +350,14 @@ Object* SceneBuilder::buildFromTemplate(const Json& j, Object* parent,
   return o;
 }
 
-// Paths are how references find objects, so two objects on one path would be a guess.
-void SceneBuilder::registerPaths(Object& o, const std::string& path) {
-  if (!byPath_.emplace(path, &o).second)
+// Paths are how references find objects, so two objects on one path would be a guess. The
+// children of a template copy were checked in the template itself.
+void SceneBuilder::registerPaths(Object& o, const std::string& path, bool copied) {
+  if (!byPath_.emplace(path, &o).second && !copied)
     report(path, "two objects have this path; give the siblings different names");
   pathOf_[&o] = path;
   built_.push_back(&o);
-  for (Object* child : o.children()) registerCopiedPaths(*child, path + "/" + child->name());
-}
-
-// The children of a template copy were checked in the template itself.
-void SceneBuilder::registerCopiedPaths(Object& o, const std::string& path) {
-  byPath_.emplace(path, &o);
-  pathOf_[&o] = path;
-  built_.push_back(&o);
-  for (Object* child : o.children()) registerCopiedPaths(*child, path + "/" + child->name());
+  for (Object* child : o.children()) registerPaths(*child, path + "/" + child->name(), true);
 }
 
 void SceneBuilder::applyObjectSettings(Object& o, const Json& j, const std::string& path) {
