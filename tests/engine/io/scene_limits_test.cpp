@@ -185,6 +185,15 @@ INSTANTIATE_TEST_SUITE_P(
         Edge{"int past its top", R"({"name": "A", "components": [{"type": "Marker",
              "fields": {"count": 2147483648}}]})",
              "A [Marker].count: expected an integer"},
+        Edge{"int at its bottom", R"({"name": "A", "components": [{"type": "Marker",
+             "fields": {"count": -2147483648}}]})",
+             ""},
+        Edge{"colour of five numbers", R"({"name": "A", "components": [{"type": "Marker",
+             "fields": {"tint": [1, 0, 0, 1, 1]}}]})",
+             "A [Marker].tint: expected a colour ([r, g, b(, a)] or \"#rrggbb(aa)\")"},
+        Edge{"colour of two numbers", R"({"name": "A", "components": [{"type": "Marker",
+             "fields": {"tint": [1, 0]}}]})",
+             "A [Marker].tint: expected a colour ([r, g, b(, a)] or \"#rrggbb(aa)\")"},
         Edge{"int past its bottom", R"({"name": "A", "components": [{"type": "Marker",
              "fields": {"count": -2147483649}}]})",
              "A [Marker].count: expected an integer"},
@@ -223,24 +232,26 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST(SceneColours, HexColoursReadTheirAlpha) {
+TEST(SceneColours, EachFormReadsItsAlpha) {
   struct Case {
-    const char* text;
+    const char* json;  // the field value as written
     Color expected;
   } cases[] = {
-      {"#102030", {0x10 / 255.0f, 0x20 / 255.0f, 0x30 / 255.0f, 1.0f}},
-      {"#10203040", {0x10 / 255.0f, 0x20 / 255.0f, 0x30 / 255.0f, 0x40 / 255.0f}},
-      {"#FFffFF00", {1, 1, 1, 0}},
+      {R"("#102030")", {0x10 / 255.0f, 0x20 / 255.0f, 0x30 / 255.0f, 1.0f}},
+      {R"("#10203040")", {0x10 / 255.0f, 0x20 / 255.0f, 0x30 / 255.0f, 0x40 / 255.0f}},
+      {R"("#FFffFF00")", {1, 1, 1, 0}},
+      {"[0.5, 0.25, 1]", {0.5f, 0.25f, 1, 1}},
+      {"[0.5, 0.25, 1, 0.125]", {0.5f, 0.25f, 1, 0.125f}},
   };
   for (const auto& c : cases) {
     World world;
     world.registry().add<Marker>();
     std::string text = std::string(R"({"objects": [{"name": "A", "components": [{"type": "Marker",
-        "fields": {"tint": ")") +
-                       c.text + "\"}}]}]}";
+        "fields": {"tint": )") +
+                       c.json + "}}]}]}";
     auto r = loadSceneText(world, text, "colour.json");
     ASSERT_TRUE(r.diagnostics.empty()) << messages(r.diagnostics);
-    EXPECT_EQ(world.find("A")->getComponent<Marker>()->tint, c.expected) << c.text;
+    EXPECT_EQ(world.find("A")->getComponent<Marker>()->tint, c.expected) << c.json;
   }
 }
 
