@@ -1,7 +1,6 @@
 #include "tools/script.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -174,7 +173,7 @@ class Runner {
   int nextFinger_ = kScriptFinger;
 };
 
-const std::array<Subject, 7> kSubjects = {{
+const Subject kSubjects[] = {
     {"scene", "", "NAME", &Runner::readScene},
     {"setting", "KEY", "KEY == N", &Runner::readSetting},
     {"active", "OBJECT", "OBJECT true|false", &Runner::readActive},
@@ -183,7 +182,7 @@ const std::array<Subject, 7> kSubjects = {{
      &Runner::comparePosition},
     {"played", "CLIP", "CLIP", &Runner::readPlayed},
     {"field", "OBJECT/Type.field", "OBJECT/Type.field == VALUE", &Runner::readField},
-}};
+};
 
 const Subject& subjectOf(const Words& w) {
   if (w.size() < 2) {
@@ -207,7 +206,7 @@ void checkPrintShape(const Words& w) {
   checkShape(w, 2, subject.printUsage, "print " + w[1]);
 }
 
-const std::array<Verb, 18> kVerbs = {{
+const Verb kVerbs[] = {
     {"wait", "SECONDS", &Runner::wait},
     {"frames", "N", &Runner::frames},
     {"frame", "DT", &Runner::frame},
@@ -226,7 +225,7 @@ const std::array<Verb, 18> kVerbs = {{
     {"call", "OBJECT/Type.operation", &Runner::call},
     {"expect", "", &Runner::expect, &checkExpectShape},
     {"print", "", &Runner::print, &checkPrintShape},
-}};
+};
 
 const Verb& verbOf(const Words& w) {
   for (const Verb& v : kVerbs)
