@@ -16,6 +16,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/graphics.h"
 #include "tests/engine/render/house_view.h"
 
@@ -95,6 +96,23 @@ void BM_HouseFrame_AmongInertObjects(benchmark::State& state) {
   houseFrames(state, kInertObjects);
 }
 BENCHMARK(BM_HouseFrame_AmongInertObjects)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The UI's draw list alone, which the renderer builds every frame: it still walks every
+// object's tree looking for canvases, so this shows what the inert objects cost there.
+void uiDrawLists(benchmark::State& state, int inert) {
+  HouseScene scene(0, inert);
+  for (auto _ : state) benchmark::DoNotOptimize(buildUiDrawList(scene.world, {kWidth, kHeight}));
+}
+
+void BM_UiDrawList_Alone(benchmark::State& state) {
+  uiDrawLists(state, 0);
+}
+BENCHMARK(BM_UiDrawList_Alone)->Unit(benchmark::kMicrosecond);
+
+void BM_UiDrawList_AmongInertObjects(benchmark::State& state) {
+  uiDrawLists(state, kInertObjects);
+}
+BENCHMARK(BM_UiDrawList_AmongInertObjects)->Unit(benchmark::kMicrosecond);
 
 // From a new renderer to the house's first frame on screen: with an empty texture cache every
 // recipe is generated (on worker threads), with a filled one they are read back.
