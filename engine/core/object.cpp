@@ -29,6 +29,16 @@ Vec3 Transform::position() const {
   return parent ? parent->transform().transformPoint(localPosition_) : localPosition_;
 }
 
+// Each level's scale, turn and offset in turn, innermost first: the same as the matrix
+// product applied to the point, without building a matrix per level.
+Vec3 Transform::transformPoint(const Vec3& p) const {
+  Vec3 v = p;
+  for (const Transform* t = this; t;
+       t = t->owner_.parent() ? &t->owner_.parent()->transform_ : nullptr)
+    v = t->localRotation_ * (t->localScale_ * v) + t->localPosition_;
+  return v;
+}
+
 Quat Transform::rotation() const {
   Object* parent = owner_.parent();
   return parent ? glm::normalize(parent->transform().rotation() * localRotation_) : localRotation_;

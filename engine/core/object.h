@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/fields.h"
@@ -69,7 +71,7 @@ class Transform {
 
   Mat4 localToWorld() const;
   Mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
-  Vec3 transformPoint(const Vec3& p) const { return Vec3(localToWorld() * Vec4(p, 1)); }
+  Vec3 transformPoint(const Vec3& p) const;
   Vec3 inverseTransformPoint(const Vec3& p) const { return Vec3(worldToLocal() * Vec4(p, 1)); }
   Vec3 transformDirection(const Vec3& d) const { return rotation() * d; }
   Vec3 inverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
@@ -230,6 +232,13 @@ class Object : public Tracked {
 
 template <class T>
 T* Object::getComponent() const {
+  // Behaviours look their neighbours up every frame; a type that can be asked for exactly is
+  // found by its type first, which costs a comparison where a failed cast costs a hierarchy
+  // walk. Only when no component is exactly a T does a subtype answer.
+  if constexpr (!std::is_abstract_v<T>) {
+    for (auto& c : components_)
+      if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+  }
   for (auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get())) return t;
   return nullptr;
