@@ -132,6 +132,50 @@ TEST_F(AgentInTestBlock, WithoutAutoBrakingStopsDeadAtTheStoppingPoint) {
   EXPECT_NEAR(glm::distance(agent->transform().position(), TestBlock::roomB()), 0.5f, 0.05f);
 }
 
+// At arrival: moving on every frame before it; without braking, standing from the frame it
+// reaches its stopping distance; with braking, standing within a few frames of it; and from
+// then on standing still.
+TEST_F(AgentInTestBlock, VelocityAtArrival) {
+  struct Case {
+    bool braking;
+    int framesToStand;  // after the first frame within the stopping distance
+  };
+  for (Case c : {Case{false, 0}, Case{true, 8}}) {
+    SCOPED_TRACE(c.braking ? "auto braking" : "no braking");
+    World w;
+    w.log().setSink([](Log::Level, const std::string&) {});
+    Navigation n;
+    w.addSystem(&n);
+    w.provide<Navigation>(&n);
+    navtest::addToWorld(w, TestBlock::boxes());
+    ASSERT_TRUE(n.build(w));
+    Object* o = w.create("Morva");
+    o->transform().setPosition(TestBlock::roomA());
+    auto* agent = o->addComponent<NavMeshAgent>();
+    agent->speed = 3;
+    agent->acceleration = 8;
+    agent->autoBraking = c.braking;
+    agent->stoppingDistance = 0.5f;
+    ASSERT_TRUE(agent->setDestination(TestBlock::roomB()));
+    int reached = -1, stood = -1;
+    for (int frame = 0; frame < 1000 && stood < 0; ++frame) {
+      w.frame(0.02f);
+      float left = glm::distance(o->transform().position(), TestBlock::roomB());
+      bool still = agent->velocity() == Vec3(0);
+      if (reached < 0 && left <= agent->stoppingDistance + 0.01f) reached = frame;
+      if (reached >= 0 && still) stood = frame;
+      if (reached < 0 && frame > 0) EXPECT_FALSE(still) << "stood " << left << " m short";
+    }
+    ASSERT_GE(reached, 0);
+    ASSERT_GE(stood, 0);
+    EXPECT_LE(stood - reached, c.framesToStand);
+    for (int i = 0; i < 25; ++i) {
+      w.frame(0.02f);
+      EXPECT_EQ(agent->velocity(), Vec3(0));
+    }
+  }
+}
+
 TEST_F(AgentInTestBlock, WarpsWhenMovedWhileHiddenAndFollowsTheMeshAfterwards) {
   NavMeshAgent* agent = spawn(TestBlock::roomA());
   ASSERT_TRUE(agent->setDestination(TestBlock::roomB()));

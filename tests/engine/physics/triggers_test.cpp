@@ -197,3 +197,80 @@ TEST_F(Triggers, CallbacksMaySwitchCollidersOffAndDestroyObjects) {
 
 }  // namespace
 }  // namespace morva::test
+
+namespace morva::test {
+namespace {
+
+// The edge of a trigger volume: a crate that overlaps it or meets its face is inside, one
+// that stops just short is not. Two volumes that share a face each hear only the crates
+// that reach them.
+class TriggerEdges : public PhysicsFixture {
+ protected:
+  void SetUp() override {
+    west = trigger("West", {4, 0, -1}, {6, 2, 1});
+    westLog = west->object().addComponent<Recorder>();
+    east = trigger("East", {6, 0, -1}, {8, 2, 1});
+    eastLog = east->object().addComponent<Recorder>();
+  }
+  // A 0.5 m crate whose east face stands at x = `face`.
+  void crateWithEastFaceAt(float face) {
+    crate("Crate", {face - 0.25f, 1, 0}, {0.5f, 0.5f, 0.5f}, true);
+    steps(2);
+  }
+  bool entered(const Recorder* r) const {
+    return std::count(r->seen.begin(), r->seen.end(), "enter Crate") == 1;
+  }
+  BoxCollider* west = nullptr;
+  BoxCollider* east = nullptr;
+  Recorder* westLog = nullptr;
+  Recorder* eastLog = nullptr;
+};
+
+TEST_F(TriggerEdges, AFaceThatReachesTheVolumeIsInsideAndANearMissIsNot) {
+  struct Case {
+    const char* what;
+    float eastFace;  // of the crate, against its volume's west face at x = 4
+    bool inside;
+  };
+  const Case cases[] = {
+      {"overlapping by 5 cm", 4.05f, true},
+      {"face to face", 4.0f, true},
+      {"2 cm short", 3.98f, false},
+      {"10 cm short", 3.90f, false},
+  };
+  // Each case in a lane of its own, 10 m apart, with its own volume and crate.
+  std::vector<Recorder*> logs;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    float z = 10.0f * static_cast<float>(i + 1);
+    BoxCollider* v = trigger("Lane" + std::to_string(i), {4, 0, z - 1}, {6, 2, z + 1});
+    logs.push_back(v->object().addComponent<Recorder>());
+    crate("Crate" + std::to_string(i), {cases[i].eastFace - 0.25f, 1, z}, {0.5f, 0.5f, 0.5f}, true);
+  }
+  steps(2);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const auto& seen = logs[i]->seen;
+    bool entered = std::count(seen.begin(), seen.end(), "enter Crate" + std::to_string(i)) == 1;
+    EXPECT_EQ(entered, cases[i].inside);
+  }
+}
+
+TEST_F(TriggerEdges, VolumesSharingAFaceHearOnlyTheCratesThatReachThem) {
+  crateWithEastFaceAt(5.9f);  // wholly in the west volume, 10 cm from the shared face
+  EXPECT_TRUE(entered(westLog));
+  EXPECT_FALSE(entered(eastLog));
+  crate("Straddler", {6, 1, 0.5f}, {0.5f, 0.5f, 0.2f}, true);
+  steps(2);
+  auto heard = [](const Recorder* r) {
+    return std::count(r->seen.begin(), r->seen.end(), "enter Straddler") == 1;
+  };
+  EXPECT_TRUE(heard(westLog));
+  EXPECT_TRUE(heard(eastLog));
+  // Two volumes touching each other, with no body between them, say nothing to each other.
+  for (const Recorder* r : {westLog, eastLog})
+    for (const std::string& line : r->seen)
+      EXPECT_EQ(line.find(r == westLog ? "East" : "West"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace morva::test
