@@ -1,6 +1,7 @@
 #include "engine/ui/binding_driver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -55,6 +56,14 @@ std::optional<Vec2> landingSpot(World& world, const std::string& name, Vec2 scre
     }
   return std::nullopt;
 }
+// "gamepad.<button>", the prefix in any case as the table's reader accepts it.
+bool isGamepadName(const std::string& name) {
+  static const std::string prefix = "gamepad.";
+  if (name.size() <= prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(name[i])) != prefix[i]) return false;
+  return true;
+}
 }  // namespace
 
 BindingDriver::BindingDriver(InputBindings bindings)
@@ -74,7 +83,7 @@ BindingDriver::BindingDriver(InputBindings bindings)
 BindingDriver::Codes BindingDriver::resolve(const std::vector<std::string>& names) {
   Codes codes;
   for (const auto& n : names) {
-    bool pad = n.size() > 8 && (n.rfind("gamepad.", 0) == 0 || n.rfind("Gamepad.", 0) == 0);
+    bool pad = isGamepadName(n);
     int code = pad ? Input::gamepadButtonCode(n.substr(8)) : Input::keyCode(n);
     if (code != Input::kNoCode) (pad ? codes.padButtons : codes.keys).push_back(code);
   }

@@ -358,6 +358,17 @@ TEST_F(BindingDriveTest, AButtonKeyTapsItsControlLikeAFinger) {
   EXPECT_EQ(pickUps, 2);
 }
 
+TEST_F(BindingDriveTest, GamepadNamesInAnyCaseDriveTheirButton) {
+  InputBindings b = InputBindings::defaults();
+  b.buttons["pickUpButton"] = {"GAMEPAD.RightShoulder"};
+  input.setBindings(b);
+  input.gamepadButtonDown("rightshoulder");
+  frame();
+  input.gamepadButtonUp("rightshoulder");
+  frame();
+  EXPECT_EQ(pickUps, 1);
+}
+
 TEST_F(BindingDriveTest, OneEscapeOpensTheMenuAndTheNextOneResumes) {
   Object* open = panel("OptionButton", {1200, 640, 60, 60});
   Object* menu = world.create("OptionMenu", canvasObject);
