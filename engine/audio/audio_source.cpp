@@ -150,13 +150,15 @@ void AudioSource::advance(float dt, AudioBackend& backend) {
 }
 
 void AudioSource::sync(AudioBackend& backend, const VoiceParams& base) {
-  for (Voice* v : voices()) {
-    if (v->backend == kNoVoice) continue;
+  auto push = [&](Voice& v, bool isMain) {
+    if (v.backend == kNoVoice) return;
     VoiceParams params = base;
-    params.gain *= v->volumeScale;
-    params.loop = (main_ && v == &*main_) && loop_ && !v->oneShot;
-    backend.updateVoice(v->backend, params);
-  }
+    params.gain *= v.volumeScale;
+    params.loop = isMain && loop_ && !v.oneShot;
+    backend.updateVoice(v.backend, params);
+  };
+  if (main_) push(*main_, true);
+  for (Voice& v : shots_) push(v, false);
 }
 
 }  // namespace morva

@@ -17,6 +17,9 @@ float wrap360(float deg) {
 }  // namespace
 
 Quat quatFromEuler(const Vec3& d) {
+  // A turn about the vertical alone is most of what a frame asks for; the other two factors
+  // would be exact identities, so leaving them out gives the same bits.
+  if (d.x == 0 && d.z == 0) return glm::angleAxis(d.y * kDegToRad, kUp);
   Quat qx = glm::angleAxis(d.x * kDegToRad, kRight);
   Quat qy = glm::angleAxis(d.y * kDegToRad, kUp);
   Quat qz = glm::angleAxis(d.z * kDegToRad, kForward);
