@@ -1,12 +1,10 @@
 #include "engine/render/texture_pixels.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <random>
 
 namespace morva {
@@ -181,15 +179,13 @@ bool storeCachedTexture(const fs::path& folder, const TextureRecipe& recipe, con
   fs::path temporary = target;
   temporary += ".tmp" + std::to_string(run) + "-" +
                std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(reinterpret_cast<const char*>(image.rgba.data()), std::streamsize(image.rgba.size()));
-    if (!out) {
-      out.close();
-      fs::remove(temporary, ec);
-      return false;
-    }
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(&header), sizeof header);
+  out.write(reinterpret_cast<const char*>(image.rgba.data()), std::streamsize(image.rgba.size()));
+  out.close();  // a full disk may only show when the last bytes go out
+  if (!out) {
+    fs::remove(temporary, ec);
+    return false;
   }
   fs::rename(temporary, target, ec);
   if (ec) fs::remove(temporary, ec);
