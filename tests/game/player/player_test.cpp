@@ -213,6 +213,30 @@ TEST_F(PlayerTest, AFingerLatchedByOnePadIsReleasedByTheOthers) {
   EXPECT_EQ(other->lastFingerId, -1);
 }
 
+// The system takes the thumb off the stick (a call, a gesture) while another finger looks: the
+// knob lets go, and putting the thumb back at once is no double tap.
+TEST_F(PlayerTest, ACancelledTouchOnTheStickWhileAnotherFingerIsDownLetsGo) {
+  frames(1);
+  Vec2 centre = stickObject->getComponent<ScreenTexture>()->rect().center();
+  input()->fingerDown(1, centre);
+  input()->fingerDown(2, {1000, 360});
+  frames(1);
+  input()->fingerMove(1, centre + Vec2(0, 60));
+  frames(1);
+  ASSERT_EQ(stick->lastFingerId, 1);
+  ASSERT_GT(stick->position.y, 0.5f);
+  input()->fingerCancel(1);
+  frames(1);
+  EXPECT_EQ(stick->lastFingerId, -1);
+  EXPECT_EQ(stick->position, Vec2(0, 0));
+  runFor(0.4);  // past the stick's own tap window
+  input()->fingerDown(1, centre);
+  frames(1);
+  EXPECT_EQ(stick->lastFingerId, 1);
+  EXPECT_EQ(stick->tapCount, 1);
+  EXPECT_EQ(input()->touchCount(), 2);
+}
+
 TEST_F(PlayerTest, DeadZoneAndNormalize) {
   stick->setEnabled(false);
   struct Case {
