@@ -90,11 +90,41 @@ void swapString(std::string& text, std::mt19937_64& random) {
   text.replace(to.first, to.second - to.first, value);
 }
 
+// The end of the object or array opening at `open`, or npos; strings are skipped whole.
+size_t matchingClose(const std::string& text, size_t open) {
+  int depth = 0;
+  for (size_t i = open; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if ((c == '}' || c == ']') && --depth == 0) {
+      return i;
+    }
+  }
+  return std::string::npos;
+}
+
+// A whole object written twice beside itself: siblings of one name, a template defined twice,
+// a component listed twice, and the text still reads as JSON.
+void doubleObject(std::string& text, std::mt19937_64& random) {
+  std::vector<size_t> opens;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '{') opens.push_back(i);
+  if (opens.size() < 2) return;
+  size_t open = opens[1 + below(random, opens.size() - 1)];  // never the document itself
+  size_t close = matchingClose(text, open);
+  if (close == std::string::npos) return;
+  text.insert(close + 1, ", " + text.substr(open, close + 1 - open));
+}
+
 }  // namespace
 
 std::string mutate(const std::string& text, std::mt19937_64& random) {
-  static const std::array<std::function<void(std::string&, std::mt19937_64&)>, 7> kMutations = {
-      flipBit, cutSpan, doubleSpan, editNumber, editNumber, spliceNest, swapString};
+  static const std::array<std::function<void(std::string&, std::mt19937_64&)>, 8> kMutations = {
+      flipBit, cutSpan, doubleSpan, editNumber, editNumber, spliceNest, swapString, doubleObject};
   std::string out = text;
   size_t count = 1 + below(random, 4);
   for (size_t i = 0; i < count; ++i) kMutations[below(random, kMutations.size())](out, random);

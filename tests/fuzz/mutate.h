@@ -1,6 +1,7 @@
 #pragma once
 // Mutations of a text file that reach past its syntax: flipped bits, cut and doubled spans,
-// numbers swapped for values at and past the limits, and deep nests spliced in.
+// numbers swapped for values at and past the limits, deep nests spliced in and whole objects
+// written twice.
 
 #include <cstdint>
 #include <random>
