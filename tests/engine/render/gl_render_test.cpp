@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 
 #include "app/windowed.h"
 #include "engine/core/world.h"
@@ -138,6 +139,31 @@ TEST_F(GlRender, ALitRoomIsNotBlank) {
   EXPECT_GT(s.spread, 0.05f);
   EXPECT_GT(s.mean.x, 0.05f);
   EXPECT_GT(distance(centre(img), {0, 0, 0.5f}), 0.2f) << "the cupboard covers the middle";
+}
+
+// Pictures read back from the texture cache, by a renderer that finds it empty and by one that
+// finds it filled, put exactly the same pixels on screen as pictures generated in place.
+TEST_F(GlRender, TheTextureCacheChangesNothingOnScreen) {
+  auto* floor = box("Golv", {0, 1, 2}, {12, 0.2f, 12});
+  floor->mainTexture.name = "wood";
+  floor->transform().setEulerAngles({-60, 0, 0});
+  floor->rebuild();
+  light({0, 3, -2});
+  Bitmap generated = draw();
+  ASSERT_GT(measure(generated).spread, 0.02f) << "the wood shows";
+  std::filesystem::path cache =
+      std::filesystem::temp_directory_path() /
+      ("morva_gl_texture_cache_" + std::to_string(std::random_device{}()));
+  std::filesystem::remove_all(cache);
+  for (const char* run : {"cache empty", "cache filled"}) {
+    renderer_ = std::make_unique<Renderer>(textures_, TexturePixelsOptions{cache});
+    renderer_->setErrorChecks(true);
+    Bitmap image = draw();
+    EXPECT_EQ(image.rgba, generated.rgba) << run;
+    EXPECT_EQ(renderer_->errorsFound(), 0) << run;
+  }
+  EXPECT_FALSE(std::filesystem::is_empty(cache));
+  std::filesystem::remove_all(cache);
 }
 
 TEST_F(GlRender, LightsBrightenWhatTheyReach) {
