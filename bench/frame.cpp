@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/game_setup.h"
+#include "bench/bare_bullet.h"
 #include "bench/ratio_reporter.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/colliders.h"
@@ -83,18 +84,9 @@ void BM_HouseFrameInert(benchmark::State& state) {
 
 // --- bare Bullet, written as a Bullet user would, with the house's colliders copied over
 
-btVector3 bt(const Vec3& v) {
-  return {v.x, v.y, v.z};
-}
+using bench::bt;
 
-struct Bare {
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-  std::vector<std::unique_ptr<btCollisionShape>> shapes;
-  std::vector<std::unique_ptr<btCollisionObject>> objects;
+struct Bare : bench::BareBullet {
   std::unique_ptr<btCapsuleShape> capsuleShape;
   std::unique_ptr<btCapsuleShape> sweptShape;
   btCollisionObject* capsule = nullptr;
@@ -102,15 +94,13 @@ struct Bare {
   float reach = 0.3f;       // how far below the drop the capsule looks for the ground
 
   explicit Bare(int idleBoxes) {
-    world.setForceUpdateAllAabbs(false);
-    world.setGravity(btVector3(0, -9.81f, 0));
     auto game = houseGame();
     settle(*game->world);  // the player stands where the game's own frames leave him
     for (BoxCollider* c : game->world->live<BoxCollider>()) {
       const Transform& t = c->transform();
       addStatic(c->size * glm::abs(t.lossyScale()), t.transformPoint(c->center), t.rotation());
     }
-    for (int i = 0; i < idleBoxes; ++i) addStatic(Vec3(1), idleBoxPosition(i), Quat(1, 0, 0, 0));
+    for (int i = 0; i < idleBoxes; ++i) addStatic(Vec3(1), idleBoxPosition(i));
     CharacterController* cc = nullptr;
     for (CharacterController* c : game->world->live<CharacterController>()) cc = c;
     float radius = cc ? cc->radius : 0.5f;
@@ -131,23 +121,6 @@ struct Bare {
     feet = ground ? bt(ground->transform().position()) : bt(center) - btVector3(0, height / 2, 0);
     for (int i = 0; i < 100; ++i) world.stepSimulation(kFrame, 0, kFrame);
   }
-  ~Bare() {
-    for (auto& o : objects) world.removeCollisionObject(o.get());
-  }
-
-  void addStatic(const Vec3& size, const Vec3& position, const Quat& rotation) {
-    shapes.push_back(std::make_unique<btBoxShape>(bt(glm::max(size, Vec3(1e-3f)) * 0.5f)));
-    auto o = std::make_unique<btCollisionObject>();
-    o->setCollisionShape(shapes.back().get());
-    o->setWorldTransform(
-        btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), bt(position)));
-    o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
-                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-    o->forceActivationState(ISLAND_SLEEPING);
-    objects.push_back(std::move(o));
-  }
-
   struct Contacts : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
+#include "bench/bare_bullet.h"
 #include "bench/ratio_reporter.h"
 
 #include <cmath>
@@ -30,6 +31,7 @@
 namespace {
 
 using namespace morva;
+using bench::bt;
 
 constexpr int kStatics = 2000;
 constexpr int kCrates = 200;
@@ -107,30 +109,11 @@ struct Ours {
 
 // --- bare Bullet, written out as a Bullet user would
 
-struct Bare {
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-  std::vector<std::unique_ptr<btCollisionShape>> shapes;
-  std::vector<std::unique_ptr<btCollisionObject>> objects;
+struct Bare : bench::BareBullet {
   std::vector<btRigidBody*> crates;
 
   Bare() {
-    world.setForceUpdateAllAabbs(false);
-    world.setGravity(btVector3(0, -9.81f, 0));
-    for (const Box& b : layout().statics) {
-      auto* shape = box(b.size);
-      auto o = std::make_unique<btCollisionObject>();
-      o->setCollisionShape(shape);
-      o->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(b.center)));
-      o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-      world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
-                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-      o->forceActivationState(ISLAND_SLEEPING);
-      objects.push_back(std::move(o));
-    }
+    for (const Box& b : layout().statics) addStatic(b.size, b.center);
     for (const Box& b : layout().crates) {
       auto* shape = box(b.size);
       btVector3 inertia;
@@ -148,14 +131,6 @@ struct Bare {
       objects.push_back(std::move(rb));
     }
     for (int i = 0; i < 400; ++i) world.stepSimulation(kStep, 0, kStep);
-  }
-  ~Bare() {
-    for (auto& o : objects) world.removeCollisionObject(o.get());
-  }
-  static btVector3 bt(const Vec3& v) { return {v.x, v.y, v.z}; }
-  btCollisionShape* box(const Vec3& size) {
-    shapes.push_back(std::make_unique<btBoxShape>(bt(size * 0.5f)));
-    return shapes.back().get();
   }
   int rays() {
     int hits = 0;
