@@ -164,7 +164,9 @@ TEST_F(AgentInTestBlock, VelocityAtArrival) {
       bool still = agent->velocity() == Vec3(0);
       if (reached < 0 && left <= agent->stoppingDistance + 0.01f) reached = frame;
       if (reached >= 0 && still) stood = frame;
-      if (reached < 0 && frame > 0) EXPECT_FALSE(still) << "stood " << left << " m short";
+      if (reached < 0 && frame > 0) {
+        EXPECT_FALSE(still) << "stood " << left << " m short";
+      }
     }
     ASSERT_GE(reached, 0);
     ASSERT_GE(stood, 0);
