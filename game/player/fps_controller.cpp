@@ -77,10 +77,15 @@ void FPSControllerNEW::fixedUpdate() {
 // The stick in the body's frame, levelled so that only the yaw of the body counts.
 Vec3 FPSControllerNEW::moveDirection(Vec2 stick) {
   Vec3 m = transform().transformDirection({stick.x, 0, stick.y});
-  Vec3 e = transform().eulerAngles();
-  transform().setEulerAngles({0, e.y, e.z});
-  e = transform().eulerAngles();
-  transform().setEulerAngles({e.x, e.y, 0});
+  // Level the body: no pitch, then no roll. A body turned about the vertical only is level
+  // already, which is how it stands nearly every frame.
+  Quat q = transform().rotation();
+  if (q.x != 0 || q.z != 0) {
+    Vec3 e = transform().eulerAngles();
+    transform().setEulerAngles({0, e.y, e.z});
+    e = transform().eulerAngles();
+    transform().setEulerAngles({e.x, e.y, 0});
+  }
   m.y = 0;
   float len = glm::length(m);
   return len > 1e-6f ? m / len : Vec3(0);
