@@ -601,6 +601,22 @@ TEST_F(PlayerTest, TiltingTheDeviceTurnsTheBodyAndPitchesThePivotWhileGrounded) 
   EXPECT_NEAR(player->transform().eulerAngles().y, yaw, 1e-3f);
 }
 
+// The step picks among all clips of its list, the first and the last too, and nothing past
+// the end.
+TEST_F(PlayerTest, StepsDrawEveryClipOfTheirListTheLastOneToo) {
+  camera->addComponent<AudioSource>();
+  footsteps->footstepConcrete = {ClipAsset{{"stepWood1"}}, ClipAsset{{"stepWood2"}},
+                                 ClipAsset{{"stepWood3"}}};
+  settings().setInt(keys::kNightmare, 0);
+  footsteps->isWalking = true;
+  footsteps->walkGrus = footsteps->walkWater = false;
+  size_t before = audio().plays().size();
+  for (int i = 0; i < 60; ++i) footsteps->step();
+  EXPECT_EQ(audio().plays().size(), before + 60);
+  for (const char* clip : {"stepWood1", "stepWood2", "stepWood3"})
+    EXPECT_GT(audio().playCount(clip), 5u) << clip;
+}
+
 TEST_F(PlayerTest, EachStepSoundsOfTheSurfaceUnderTheFeet) {
   camera->addComponent<AudioSource>();
   footsteps->footstepConcrete = {ClipAsset{{"stepWood1"}}};
