@@ -76,25 +76,35 @@ void walkCanvasTree(Object& o, const Rect& parent, float ppu, bool root,
   for (Object* child : o.children()) walkCanvasTree(*child, r, ppu, false, out);
 }
 
-void walkOutside(Object& o, std::vector<Canvas*>& canvases, std::vector<UiElement>& out) {
-  if (!o.activeInHierarchy()) return;
-  UiParts parts;
-  for (const auto& c : o.components())
-    if (c->enabled()) classify(c.get(), parts);
-  if (parts.canvas) {
-    canvases.push_back(parts.canvas);
-    return;
+// Whether an enabled canvas on an active ancestor already draws this object.
+bool underCanvas(const Object& o) {
+  for (const Object* p = o.parent(); p; p = p->parent()) {
+    UiParts parts;
+    for (const auto& c : p->components())
+      if (c->enabled()) classify(c.get(), parts);
+    if (parts.canvas) return true;
   }
-  if (parts.screen) out.push_back({&o, parts.screen->rect(), 1, false, parts});
-  for (Object* child : o.children()) walkOutside(*child, canvases, out);
+  return false;
 }
 
 }  // namespace
 
 void collectUiElements(World& world, Vec2 screenSize, std::vector<UiElement>& out) {
   out.clear();
+  // From the world's live canvases and screen textures, not from every object: a scene full
+  // of objects that draw nothing costs the UI nothing.
   std::vector<Canvas*> canvases;
-  for (Object* root : world.roots()) walkOutside(*root, canvases, out);
+  for (Canvas* c : world.live<Canvas>())
+    if (!std::strcmp(c->typeName(), "Canvas") && !underCanvas(c->object())) canvases.push_back(c);
+  for (ScreenTexture* t : world.live<ScreenTexture>()) {
+    Object& o = t->object();
+    if (underCanvas(o)) continue;
+    UiParts parts;
+    for (const auto& c : o.components())
+      if (c->enabled()) classify(c.get(), parts);
+    if (parts.canvas || parts.screen != t) continue;  // a canvas's own, or a second one
+    out.push_back({&o, t->rect(), 1, false, parts});
+  }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   Rect screen{0, 0, screenSize.x, screenSize.y};

@@ -12,9 +12,12 @@ template <class Holder>
 void replaceEarlierSurvivors(Holder& newcomer) {
   World& world = newcomer.world();
   Object* mine = newcomer.object().root();
-  for (Object* root : world.roots()) {
-    if (root == mine || !root->survivesLoad()) continue;
-    if (!root->template getComponentInChildren<Holder>(true)) continue;
+  std::vector<Object*> earlier;
+  for (Holder* holder : world.template live<Holder>()) {
+    Object* root = holder->object().root();
+    if (root != mine && root->survivesLoad()) earlier.push_back(root);
+  }
+  for (Object* root : earlier) {
     root->setActive(false);
     world.destroy(root);
   }
