@@ -5,6 +5,8 @@
 
 #include "engine/core/world.h"
 #include "engine/io/scene_file.h"
+#include "engine/nav/nav_budget.h"
+#include "engine/nav/navigation.h"
 
 namespace morva {
 namespace {
@@ -253,6 +255,28 @@ TEST(SceneColours, EachFormReadsItsAlpha) {
     ASSERT_TRUE(r.diagnostics.empty()) << messages(r.diagnostics);
     EXPECT_EQ(world.find("A")->getComponent<Marker>()->tint, c.expected) << c.json;
   }
+}
+
+}  // namespace
+}  // namespace morva
+
+namespace morva {
+namespace {
+
+// A navmesh source of a kilometre-scale size once hung the load in the navmesh build.
+TEST(SceneNavigation, HugeSourcesAreRefusedAtLoadAndTheBuildEnds) {
+  World world;
+  registerNavComponents(world.registry());
+  Navigation navigation;
+  auto r = loadSceneFile(world, kFixtures / "navmesh_source_too_large.json");
+  std::string file = (kFixtures / "navmesh_source_too_large.json").string();
+  EXPECT_TRUE(has(messages(r.diagnostics),
+                  file + ": Ground [NavMeshSource].size: is beyond the world's bounds (at most "
+                         "10000 m from the origin on each axis)"))
+      << messages(r.diagnostics);
+  EXPECT_FALSE(navigation.build(world));
+  EXPECT_TRUE(world.log().contains("navigation: the navmesh sources span 9000 m × 9000 m"));
+  EXPECT_FALSE(navBudgetProblem(world, NavConfig{}).empty()) << "what the validator can ask";
 }
 
 }  // namespace
