@@ -1,23 +1,20 @@
 #include "tests/support/test_house.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "engine/io/json.h"
 
 namespace morva::house {
 namespace {
-
-using Json = nlohmann::json;
 
 class Reader {
  public:
   explicit Reader(const std::filesystem::path& file) : file_(file) {}
 
   Block read() {
-    std::ifstream in(file_);
-    if (!in) fail("", "cannot be opened");
-    Json scene = Json::parse(in, nullptr, false);
-    if (scene.is_discarded()) fail("", "is not valid JSON");
+    JsonDocument doc = readJsonFile(file_);
+    if (!doc.ok()) throw std::runtime_error(doc.error->text());
+    const Json& scene = doc.value;
     const Json* objects =
         scene.is_object() && scene.contains("objects") ? &scene["objects"] : nullptr;
     if (!objects || !objects->is_array()) fail("", "has no \"objects\" list");
