@@ -4,6 +4,7 @@
 
 #include "engine/anim/validate.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_budget.h"
 
 namespace morva {
 namespace {
@@ -23,15 +24,31 @@ std::vector<SceneDiagnostic> unknownClips(World& world, const std::string& file,
   return out;
 }
 
+// A walkable ground larger than one navmesh may cover would make the load build for hours.
+std::vector<SceneDiagnostic> oversizedNavigation(const World& world, const std::string& file) {
+  std::string problem = navBudgetProblem(world, NavConfig{});
+  if (problem.empty()) return {};
+  return {{file, "NavMeshSource", problem}};
+}
+
+// Everything a loaded scene is checked for beyond what the loader itself reports.
+std::vector<SceneDiagnostic> checkLoaded(World& world, const std::string& file,
+                                         const AnimationClipLibrary* clips) {
+  std::vector<SceneDiagnostic> out = oversizedNavigation(world, file);
+  if (clips) {
+    auto more = unknownClips(world, file, *clips);
+    out.insert(out.end(), more.begin(), more.end());
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<SceneDiagnostic> validateScenes(const std::vector<std::filesystem::path>& files,
                                             const SceneCheckInputs& inputs) {
-  SceneCheck check;
-  if (inputs.clips)
-    check = [clips = inputs.clips](World& w, const std::string& file) {
-      return unknownClips(w, file, *clips);
-    };
+  SceneCheck check = [clips = inputs.clips](World& w, const std::string& file) {
+    return checkLoaded(w, file, clips);
+  };
   auto prepare = [&inputs](World& w) {
     if (inputs.registerComponents) inputs.registerComponents(w.registry());
   };
