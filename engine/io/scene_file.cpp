@@ -58,6 +58,7 @@ class SceneBuilder {
   void buildComponents(Object& o, const Json& list, const std::string& path);
   void applyFields(Component& c, const Json& fields, const std::string& where);
   void applyField(const Field& f, const Json& v, const std::string& where);
+  struct FieldReader;
   void registerPaths(Object& o, const std::string& path, bool copied = false);
   void resolveReferences();
   void checkLookups();
@@ -455,131 +456,141 @@ void SceneBuilder::applyFields(Component& c, const Json& fields, const std::stri
   }
 }
 
-void SceneBuilder::applyField(const Field& f, const Json& v, const std::string& where) {
-  auto wrongType = [&] { report(where, std::string("expected ") + kindName(f.ptr)); };
-  auto refPath = [&](const Json& x, std::function<void(Object*)> aim) {
+// Reads one field's value by the field's kind: one small reader per kind, each reporting a
+// value of the wrong shape as such.
+struct SceneBuilder::FieldReader {
+  SceneBuilder& b;
+  const Field& f;
+  const Json& v;
+  const std::string& where;
+
+  void wrongType() const { b.report(where, std::string("expected ") + kindName(f.ptr)); }
+  // A path to resolve once every object exists; null stays empty. False when not a path.
+  bool refPath(const Json& x, std::function<void(Object*)> aim) const {
     if (x.is_null()) return true;
     if (!x.is_string()) return false;
-    pending_.push_back({std::move(aim), x.get<std::string>(), where});
+    b.pending_.push_back({std::move(aim), x.get<std::string>(), where});
     return true;
-  };
-  std::visit(
-      Overloaded{
-          [&](bool* p) { v.is_boolean() ? void(*p = v.get<bool>()) : wrongType(); },
-          [&](int* p) {
-            auto i = intFromJson(v);
-            i ? void(*p = *i) : wrongType();
-          },
-          [&](float* p) {
-            auto x = floatFromJson(v);
-            x ? void(*p = *x) : wrongType();
-          },
-          [&](std::string* p) { v.is_string() ? void(*p = v.get<std::string>()) : wrongType(); },
-          [&](Vec2* p) {
-            // Two numbers, or three with the third unused, as screen layouts write them.
-            float a[3];
-            readVec(v, a, 2, 3) ? void(*p = Vec2(a[0], a[1])) : wrongType();
-          },
-          [&](Vec3* p) {
-            VecProblem problem = readWorldVec(v, *p);
-            if (problem == VecProblem::Shape) wrongType();
-            if (problem == VecProblem::OutsideWorld) report(where, outsideWorldMessage());
-          },
-          [&](Color* p) {
-            auto c = colorFromJson(v);
-            c ? void(*p = *c) : wrongType();
-          },
-          [&](Ref<Object>* p) {
-            if (!refPath(v, [p](Object* o) { p->reset(o); })) wrongType();
-          },
-          [&](const ComponentRefSlot& slot) {
-            auto aim = [slot, where, this](Object* o) {
-              if (!slot.aimAt(o))
-                report(where, "\"" + objectPathOf(*o) +
-                                  "\" has no component of the type this "
-                                  "field wants (" +
-                                  slot.type->name() + ")");
-            };
-            if (!refPath(v, aim)) wrongType();
-          },
-          [&](const AssetSlot& slot) {
-            if (!v.is_string()) return wrongType();
-            slot.id->name = v.get<std::string>();
-            if (options_.assets && !slot.id->name.empty() &&
-                !options_.assets->has(slot.category, slot.id->name))
-              report(where,
-                     std::string("no ") + slot.category + " named \"" + slot.id->name + "\"");
-          },
-          [&](const AssetListSlot& slot) {
-            if (!v.is_array()) return wrongType();
-            std::vector<AssetId> ids;
-            for (const auto& x : v) {
-              if (!x.is_string()) return wrongType();
-              ids.push_back({x.get<std::string>()});
-              if (options_.assets && !options_.assets->has(slot.category, ids.back().name))
-                report(where,
-                       std::string("no ") + slot.category + " named \"" + ids.back().name + "\"");
-            }
-            slot.set(ids);
-          },
-          [&](std::vector<Ref<Object>>* p) {
-            if (!v.is_array()) return wrongType();
-            p->assign(v.size(), Ref<Object>());
-            for (size_t i = 0; i < v.size(); ++i)
-              if (!refPath(v[i], [p, i](Object* o) { (*p)[i].reset(o); })) wrongType();
-          },
-          [&](std::vector<float>* p) {
-            if (!v.is_array()) return wrongType();
-            p->clear();
-            for (const auto& x : v) {
-              auto f = floatFromJson(x);
-              f ? p->push_back(*f) : wrongType();
-            }
-          },
-          [&](std::vector<int>* p) {
-            if (!v.is_array()) return wrongType();
-            p->clear();
-            for (const auto& x : v) {
-              auto i = intFromJson(x);
-              i ? p->push_back(*i) : wrongType();
-            }
-          },
-          [&](std::vector<std::string>* p) {
-            if (!v.is_array()) return wrongType();
-            p->clear();
-            for (const auto& x : v)
-              x.is_string() ? p->push_back(x.get<std::string>()) : wrongType();
-          },
-          [&](std::vector<OperationRef>* p) {
-            if (!v.is_array()) return wrongType();
-            p->assign(v.size(), OperationRef());
-            for (size_t i = 0; i < v.size(); ++i) {
-              const Json& x = v[i];
-              if (!x.is_object() || !x.contains("target") || !x["target"].is_string() ||
-                  !x.contains("operation") || !x["operation"].is_string() ||
-                  !x.contains("component") || !x["component"].is_string()) {
-                wrongType();
-                continue;
-              }
-              (*p)[i].component = x["component"].get<std::string>();
-              (*p)[i].operation = x["operation"].get<std::string>();
-              std::string component = (*p)[i].component, operation = (*p)[i].operation;
-              refPath(x["target"], [p, i, component, operation, where, this](Object* o) {
-                (*p)[i].target.reset(o);
-                Component* c = o->findComponent(component);
-                if (!c) {
-                  report(where, "\"" + objectPathOf(*o) + "\" has no " + component);
-                  return;
-                }
-                Declaration d;
-                c->declare(d);
-                if (!d.findOperation(operation))
-                  report(where, component + " has no operation \"" + operation + "\"");
-              });
-            }
-          },
-      },
-      f.ptr);
+  }
+  void assetKnown(const char* category, const std::string& name) const {
+    if (b.options_.assets && !name.empty() && !b.options_.assets->has(category, name))
+      b.report(where, std::string("no ") + category + " named \"" + name + "\"");
+  }
+
+  void operator()(bool* p) const { v.is_boolean() ? void(*p = v.get<bool>()) : wrongType(); }
+  void operator()(int* p) const {
+    auto i = intFromJson(v);
+    i ? void(*p = *i) : wrongType();
+  }
+  void operator()(float* p) const {
+    auto x = floatFromJson(v);
+    x ? void(*p = *x) : wrongType();
+  }
+  void operator()(std::string* p) const {
+    v.is_string() ? void(*p = v.get<std::string>()) : wrongType();
+  }
+  void operator()(Vec2* p) const {
+    // Two numbers, or three with the third unused, as screen layouts write them.
+    float a[3];
+    readVec(v, a, 2, 3) ? void(*p = Vec2(a[0], a[1])) : wrongType();
+  }
+  void operator()(Vec3* p) const {
+    VecProblem problem = readWorldVec(v, *p);
+    if (problem == VecProblem::Shape) wrongType();
+    if (problem == VecProblem::OutsideWorld) b.report(where, outsideWorldMessage());
+  }
+  void operator()(Color* p) const {
+    auto c = colorFromJson(v);
+    c ? void(*p = *c) : wrongType();
+  }
+  void operator()(Ref<Object>* p) const {
+    if (!refPath(v, [p](Object* o) { p->reset(o); })) wrongType();
+  }
+  void operator()(const ComponentRefSlot& slot) const {
+    auto aim = [slot, where = where, &b = b](Object* o) {
+      if (!slot.aimAt(o))
+        b.report(where, "\"" + b.objectPathOf(*o) +
+                            "\" has no component of the type this field wants (" +
+                            slot.type->name() + ")");
+    };
+    if (!refPath(v, aim)) wrongType();
+  }
+  void operator()(const AssetSlot& slot) const {
+    if (!v.is_string()) return wrongType();
+    slot.id->name = v.get<std::string>();
+    assetKnown(slot.category, slot.id->name);
+  }
+  void operator()(const AssetListSlot& slot) const {
+    if (!v.is_array()) return wrongType();
+    std::vector<AssetId> ids;
+    for (const auto& x : v) {
+      if (!x.is_string()) return wrongType();
+      ids.push_back({x.get<std::string>()});
+      assetKnown(slot.category, ids.back().name);
+    }
+    slot.set(ids);
+  }
+  void operator()(std::vector<Ref<Object>>* p) const {
+    if (!v.is_array()) return wrongType();
+    p->assign(v.size(), Ref<Object>());
+    for (size_t i = 0; i < v.size(); ++i)
+      if (!refPath(v[i], [p, i](Object* o) { (*p)[i].reset(o); })) wrongType();
+  }
+  void operator()(std::vector<float>* p) const {
+    if (!v.is_array()) return wrongType();
+    p->clear();
+    for (const auto& x : v) {
+      auto n = floatFromJson(x);
+      n ? p->push_back(*n) : wrongType();
+    }
+  }
+  void operator()(std::vector<int>* p) const {
+    if (!v.is_array()) return wrongType();
+    p->clear();
+    for (const auto& x : v) {
+      auto i = intFromJson(x);
+      i ? p->push_back(*i) : wrongType();
+    }
+  }
+  void operator()(std::vector<std::string>* p) const {
+    if (!v.is_array()) return wrongType();
+    p->clear();
+    for (const auto& x : v) x.is_string() ? p->push_back(x.get<std::string>()) : wrongType();
+  }
+  void operator()(std::vector<OperationRef>* p) const {
+    if (!v.is_array()) return wrongType();
+    p->assign(v.size(), OperationRef());
+    for (size_t i = 0; i < v.size(); ++i) readOperation(v[i], *p, i);
+  }
+
+  // {"target": PATH, "component": TYPE, "operation": NAME}: the operation must exist on the
+  // component the path leads to.
+  void readOperation(const Json& x, std::vector<OperationRef>& list, size_t i) const {
+    if (!x.is_object() || !x.contains("target") || !x["target"].is_string() ||
+        !x.contains("operation") || !x["operation"].is_string() || !x.contains("component") ||
+        !x["component"].is_string())
+      return wrongType();
+    list[i].component = x["component"].get<std::string>();
+    list[i].operation = x["operation"].get<std::string>();
+    std::string component = list[i].component, operation = list[i].operation;
+    auto* p = &list;
+    refPath(x["target"], [p, i, component, operation, where = where, &b = b](Object* o) {
+      (*p)[i].target.reset(o);
+      Component* c = o->findComponent(component);
+      if (!c) {
+        b.report(where, "\"" + b.objectPathOf(*o) + "\" has no " + component);
+        return;
+      }
+      Declaration d;
+      c->declare(d);
+      if (!d.findOperation(operation))
+        b.report(where, component + " has no operation \"" + operation + "\"");
+    });
+  }
+};
+
+void SceneBuilder::applyField(const Field& f, const Json& v, const std::string& where) {
+  std::visit(FieldReader{*this, f, v, where}, f.ptr);
 }
 
 std::string SceneBuilder::objectPathOf(const Object& o) const {
