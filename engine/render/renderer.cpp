@@ -327,7 +327,8 @@ QualityPreset qualityPreset(int level) {
 
 struct Renderer::Gpu {
   const TextureLibrary& library;
-  TexturePixels pixels;
+  std::unique_ptr<TexturePixels> ownPixels;
+  TexturePixels& pixels;
   GLuint surface = 0, ui = 0;
   GLuint uiVao = 0, uiVbo = 0;
   GLuint fontTexture = 0;
@@ -340,8 +341,8 @@ struct Renderer::Gpu {
   std::vector<UiVertex> uiVertices;
   std::unordered_map<std::string, GLint> uniforms;
 
-  Gpu(const TextureLibrary& lib, TexturePixelsOptions pixelOptions)
-      : library(lib), pixels(lib, std::move(pixelOptions)) {
+  Gpu(const TextureLibrary& lib, std::unique_ptr<TexturePixels> made)
+      : library(lib), ownPixels(std::move(made)), pixels(*ownPixels) {
     surface = link(kSurfaceVertex, kSurfaceFragment, shaderErrors);
     ui = link(kUiVertex, kUiFragment, shaderErrors);
     glGenVertexArrays(1, &uiVao);
@@ -401,6 +402,9 @@ struct Renderer::Gpu {
 };
 
 Renderer::Renderer(const TextureLibrary& textures, TexturePixelsOptions pixels)
+    : Renderer(textures, std::make_unique<TexturePixels>(textures, std::move(pixels))) {}
+
+Renderer::Renderer(const TextureLibrary& textures, std::unique_ptr<TexturePixels> pixels)
     : gpu_(std::make_unique<Gpu>(textures, std::move(pixels))) {}
 
 Renderer::~Renderer() = default;
