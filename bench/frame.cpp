@@ -61,14 +61,18 @@ void settle(World& world) {
   for (int i = 0; i < 100; ++i) world.frame(kFrame);
 }
 
-void BM_HouseFrame_Morva(benchmark::State& state) {
-  auto game = houseGame();
-  World& world = *game->world;
-  for (int i = 0; i < state.range(0); ++i) {
+void addIdleBoxes(World& world, int count) {
+  for (int i = 0; i < count; ++i) {
     Object* box = world.create("IdleBox");
     box->transform().setPosition(idleBoxPosition(i));
     box->addComponent<BoxCollider>()->size = Vec3(1);
   }
+}
+
+void BM_HouseFrame_Morva(benchmark::State& state) {
+  auto game = houseGame();
+  World& world = *game->world;
+  addIdleBoxes(world, static_cast<int>(state.range(0)));
   settle(world);
   for (auto _ : state) world.frame(kFrame);
 }
@@ -168,8 +172,8 @@ BENCHMARK(BM_HouseFrame_Morva)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::k
 BENCHMARK(BM_HouseFrame_Bullet)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HouseFrameInert)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// For instruction counts, which stay the same on a loaded machine: `--frames N` runs N
-// frames of each side (with no idle boxes) in a function of its own, so that
+// For instruction counts, which stay the same on a loaded machine: `--frames N [BOXES]` runs
+// N frames of each side (with BOXES idle boxes, 0 by default) in a function of its own, so that
 //   valgrind --tool=callgrind --toggle-collect='*framesOf*' build/bench/bench_frame --frames 500
 // gives the instructions of both; --toggle-collect='*framesOfMorva*' or '*framesOfBullet*' one.
 [[gnu::noinline]] void framesOfMorva(World& world, int n) {
@@ -179,23 +183,25 @@ BENCHMARK(BM_HouseFrameInert)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond)
   for (int i = 0; i < n; ++i) bare.frame();
 }
 
-int countFrames(int n) {
+int countFrames(int n, int idleBoxes) {
   auto game = houseGame();
+  addIdleBoxes(*game->world, idleBoxes);
   settle(*game->world);
   const Time& t = game->world->time();
   double stepsBefore = t.fixedTime / kFrame;
   framesOfMorva(*game->world, n);
   std::printf("time scale %.2f, %.0f physics steps in %d frames\n", t.timeScale,
               t.fixedTime / kFrame - stepsBefore, n);
-  Bare bare(0);
+  Bare bare(idleBoxes);
   framesOfBullet(bare, n);
-  std::printf("ran %d frames of each\n", n);
+  std::printf("ran %d frames of each with %d idle boxes\n", n, idleBoxes);
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--frames") return countFrames(std::atoi(argv[2]));
+  if (argc >= 3 && std::string(argv[1]) == "--frames")
+    return countFrames(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 0);
   return morva::bench::runWithRatios(argc, argv, "_Morva", "_Bullet", "bare Bullet");
 }
