@@ -77,11 +77,15 @@ void BM_HouseFrame_Morva(benchmark::State& state) {
   for (auto _ : state) world.frame(kFrame);
 }
 
+void addInertObjects(World& world, int count) {
+  for (int i = 0; i < count; ++i)
+    world.create("Inert")->transform().setPosition(idleBoxPosition(i));
+}
+
 void BM_HouseFrameInert(benchmark::State& state) {
   auto game = houseGame();
   World& world = *game->world;
-  for (int i = 0; i < state.range(0); ++i)
-    world.create("Inert")->transform().setPosition(idleBoxPosition(i));
+  addInertObjects(world, static_cast<int>(state.range(0)));
   settle(world);
   for (auto _ : state) world.frame(kFrame);
 }
@@ -172,8 +176,9 @@ BENCHMARK(BM_HouseFrame_Morva)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::k
 BENCHMARK(BM_HouseFrame_Bullet)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HouseFrameInert)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// For instruction counts, which stay the same on a loaded machine: `--frames N [BOXES]` runs
-// N frames of each side (with BOXES idle boxes, 0 by default) in a function of its own, so that
+// For instruction counts, which stay the same on a loaded machine: `--frames N [COUNT [inert]]`
+// runs N frames of each side (with COUNT idle boxes, or COUNT inert objects, 0 by default) in a
+// function of its own, so that
 //   valgrind --tool=callgrind --toggle-collect='*framesOf*' build/bench/bench_frame --frames 500
 // gives the instructions of both; --toggle-collect='*framesOfMorva*' or '*framesOfBullet*' one.
 [[gnu::noinline]] void framesOfMorva(World& world, int n) {
@@ -183,9 +188,12 @@ BENCHMARK(BM_HouseFrameInert)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond)
   for (int i = 0; i < n; ++i) bare.frame();
 }
 
-int countFrames(int n, int idleBoxes) {
+int countFrames(int n, int idleBoxes, bool inert) {
   auto game = houseGame();
-  addIdleBoxes(*game->world, idleBoxes);
+  if (inert)
+    addInertObjects(*game->world, idleBoxes);
+  else
+    addIdleBoxes(*game->world, idleBoxes);
   settle(*game->world);
   const Time& t = game->world->time();
   double stepsBefore = t.fixedTime / kFrame;
@@ -202,6 +210,7 @@ int countFrames(int n, int idleBoxes) {
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--frames")
-    return countFrames(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 0);
+    return countFrames(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 0,
+                       argc >= 5 && std::string(argv[4]) == "inert");
   return morva::bench::runWithRatios(argc, argv, "_Morva", "_Bullet", "bare Bullet");
 }
