@@ -6,10 +6,23 @@
 
 #include "app/windowed.h"
 #include "engine/render/window.h"
+#include "tests/engine/render/mesa_leaks.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace morva {
 namespace {
+
+// The GL driver stays loaded for the whole run, as in the GL tests, where one window lives
+// through the suite: windows opened and closed test by test would unload Mesa, and the leak
+// checker could then no longer name (and pass over) what its threads still hold at exit.
+class KeepGlLoaded : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+  }
+};
+[[maybe_unused]] const auto* const kKeepGlLoaded =
+    ::testing::AddGlobalTestEnvironment(new KeepGlLoaded);
 
 using K = WindowEvent::Kind;
 
