@@ -1,5 +1,6 @@
 #include "engine/nav/nav_budget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,21 +9,31 @@
 
 namespace morva {
 
+namespace {
+
+// Columns of `step` metres needed to cover `length`; a flat or zero-width source still needs one,
+// as the build always rasterises at least one tile on each axis.
+double stepsAcross(float length, float step) {
+  return std::max(1.0, std::ceil(static_cast<double>(length) / step));
+}
+
+}  // namespace
+
 std::string navBudgetProblem(const NavGeometry& geometry, const NavConfig& config) {
   if (geometry.empty()) return "";
   Vec3 span = geometry.boundsMax() - geometry.boundsMin();
-  double across = std::ceil(static_cast<double>(span.x) / config.cellSize);
-  double deep = std::ceil(static_cast<double>(span.z) / config.cellSize);
-  double cells = across * deep;
-  if (cells <= kMaxNavCells && std::isfinite(cells)) return "";
-  char text[200];
+  double cells = stepsAcross(span.x, config.cellSize) * stepsAcross(span.z, config.cellSize);
+  float tileWorld = static_cast<float>(config.tileSize) * config.cellSize;
+  double tiles = stepsAcross(span.x, tileWorld) * stepsAcross(span.z, tileWorld);
+  bool fits = std::isfinite(cells) && std::isfinite(tiles);
+  if (fits && cells <= kMaxNavCells && tiles <= kMaxNavTiles) return "";
+  char text[240];
   std::snprintf(text, sizeof text,
-                "the navmesh sources span %.0f m × %.0f m, %.3g cells of %.2f m; at most %.0f "
-                "cells",
-                span.x, span.z, cells, config.cellSize, kMaxNavCells);
+                "the navmesh sources span %.0f m × %.0f m, %.3g cells of %.2f m in %.0f tiles; at "
+                "most %.0f cells in %.0f tiles",
+                span.x, span.z, cells, config.cellSize, tiles, kMaxNavCells, kMaxNavTiles);
   return text;
 }
-
 std::string navBudgetProblem(const World& world, const NavConfig& config) {
   NavGeometry geometry;
   for (Object* o : world.allObjects())

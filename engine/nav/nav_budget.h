@@ -15,6 +15,9 @@ class World;
 /// 60 m across at 0.25 m cells, needs about 60,000; this leaves room for grounds half a
 /// kilometre across at that cell size.
 inline constexpr double kMaxNavCells = 2048.0 * 2048.0;
+/// Most tiles one navmesh is cut into: the cell budget at the default 32-cell tiles. Smaller
+/// tiles over wide ground would otherwise overrun the tile indices the mesh can address.
+inline constexpr double kMaxNavTiles = 64.0 * 64.0;
 
 // Empty when the geometry's ground fits the budget, else what is wrong.
 std::string navBudgetProblem(const NavGeometry& geometry, const NavConfig& config);
