@@ -1,6 +1,7 @@
 #include "engine/core/settings.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -189,38 +190,72 @@ SmallFile readSmallFile(const fs::path& file, size_t maxBytes) {
   return out;
 }
 
-fs::path temporaryFileFor(const fs::path& file) {
-  fs::path temp = file;
-  temp += ".tmp";
-  return temp;
+namespace {
+// Every write has a temporary file of its own, named `<file>.tmp.XXXXXX`, so two game
+// instances writing the same file never truncate or rename each other's half-written copy.
+std::string temporaryPrefixFor(const fs::path& file) {
+  return file.filename().string() + ".tmp";
 }
+
+bool isTemporaryName(const std::string& name, const std::string& prefix) {
+  return name == prefix || name.rfind(prefix + ".", 0) == 0;
+}
+
+// Removes `temp` unless a writer holds its lock: a writer keeps the lock from creating its
+// temporary file until it has been renamed into place, so only a crash's leftover goes.
+void removeIfUnlocked(const fs::path& temp) {
+  int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened {};
+  struct stat named {};
+  // The name must still be this very regular file: a writer may rename it away meanwhile.
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+      ::lstat(temp.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+      named.st_ino == opened.st_ino)
+    ::unlink(temp.c_str());
+  ::close(fd);
+}
+}  // namespace
 
 void removeStaleTemporary(const fs::path& file) {
+  const std::string prefix = temporaryPrefixFor(file);
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   std::error_code ec;
-  fs::path temp = temporaryFileFor(file);
-  auto status = fs::symlink_status(temp, ec);
-  if (!ec && (fs::is_regular_file(status) || fs::is_symlink(status))) fs::remove(temp, ec);
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!isTemporaryName(it->path().filename().string(), prefix)) continue;
+    std::error_code statusError;
+    // Never a folder, a link or a FIFO: only a regular file can be a writer's leftover.
+    if (fs::is_regular_file(it->symlink_status(statusError)) && !statusError)
+      removeIfUnlocked(it->path());
+  }
 }
 
-std::optional<std::string> writeFileAtomically(const fs::path& file, const std::string& text) {
+std::optional<std::string> writeFileAtomically(const fs::path& file, const std::string& text,
+                                               const BeforeReplace& beforeReplace) {
   std::error_code ec;
   if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
-  fs::path temp = temporaryFileFor(file);
-  // O_TRUNC: a longer temporary file left by a crash must not leave its tail behind.
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return "cannot create " + temp.string() + ": " + systemError();
+  fs::path pattern = file;
+  pattern += ".tmp.XXXXXX";
+  std::string name = pattern.string();
+  // mkostemp creates the file with O_EXCL and mode 0600, so it is always new and ours.
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return "cannot create " + pattern.string() + ": " + systemError();
+  const fs::path temp = name;
   std::optional<std::string> error;
-  if (!writeAll(fd, text))
+  if (::flock(fd, LOCK_EX) != 0)
+    error = "cannot lock " + temp.string() + ": " + systemError();
+  else if (!writeAll(fd, text))
     error = "cannot write " + temp.string() + ": " + systemError();
   else if (::fsync(fd) != 0)
     error = "cannot flush " + temp.string() + ": " + systemError();
-  if (::close(fd) != 0 && !error) error = "cannot close " + temp.string() + ": " + systemError();
+  if (!error && beforeReplace) beforeReplace(temp);
   if (!error && ::rename(temp.c_str(), file.c_str()) != 0)
     error = "cannot replace " + file.string() + ": " + systemError();
-  if (error) {
-    ::unlink(temp.c_str());
-    return error;
-  }
+  if (error) ::unlink(temp.c_str());
+  // Closed only now: the lock keeps a starting instance from taking this file for a leftover
+  // until it is in place. Its data is already flushed, so closing cannot lose any of it.
+  ::close(fd);
+  if (error) return error;
   syncFolder(file.parent_path());
   return std::nullopt;
 }

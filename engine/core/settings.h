@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -94,14 +95,17 @@ struct SmallFile {
 SmallFile readSmallFile(const std::filesystem::path& file, size_t maxBytes);
 
 // Writes `text` to `file` so that at every moment the file is either the old one or the new
-// one, whole: a temporary file beside it is written and flushed, renamed over it, and the folder
-// is flushed so the rename itself survives a power cut. On failure the temporary file is
-// removed and the reason answered; the old file is untouched.
+// one, whole: a temporary file of this write's own (`<file>.tmp.XXXXXX`) is written and flushed,
+// renamed over it, and the folder is flushed so the rename itself survives a power cut. Writers
+// in other processes never share a temporary file. On failure the temporary file is removed and
+// the reason answered; the old file is untouched. `beforeReplace`, when given, runs with the
+// flushed temporary file just before the rename (tests use it to interleave another writer).
+using BeforeReplace = std::function<void(const std::filesystem::path& temporary)>;
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& file,
-                                               const std::string& text);
-// The temporary file writeFileAtomically uses for `file`.
-std::filesystem::path temporaryFileFor(const std::filesystem::path& file);
-// Removes a temporary file a crash left behind (never a folder).
+                                               const std::string& text,
+                                               const BeforeReplace& beforeReplace = {});
+// Removes the temporary files a crash left beside `file` (`<file>.tmp` or `<file>.tmp.*`):
+// regular files only, never a folder or anything else, and never one a writer is still using.
 void removeStaleTemporary(const std::filesystem::path& file);
 
 // The folder settings live in: the flag wins, then MORVA_SETTINGS_DIR, then the per-user data

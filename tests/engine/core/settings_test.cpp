@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -51,6 +53,15 @@ class SettingsTest : public testing::Test {
     for (const auto& e : fs::directory_iterator(folder))
       if (e.path().filename().string().rfind("settings.txt.corrupt", 0) == 0)
         out.push_back(e.path());
+    return out;
+  }
+  // The names in the folder that begin with `<file>.tmp`, sorted.
+  std::vector<std::string> temporaries(const std::string& file) const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().filename().string().rfind(file + ".tmp", 0) == 0)
+        out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
     return out;
   }
 
@@ -139,19 +150,63 @@ TEST_F(SettingsTest, WritesGoThroughATemporaryFileAndLeaveNoneBehind) {
   SettingsStore store(folder, &log);
   store.setInt("a", 1);
   store.setInt("b", 2);
-  EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp"));
+  EXPECT_EQ(temporaries("settings.txt"), std::vector<std::string>{});
   EXPECT_NE(read(file()).find("int b 2"), std::string::npos);
 }
 
-TEST_F(SettingsTest, LeftoverTemporaryFileFromACrashIsIgnored) {
+// Two game instances writing at once: the second must neither truncate nor rename away the
+// first one's flushed temporary file, so both writes land whole, the last rename winning.
+TEST_F(SettingsTest, InterleavedWritersUseTemporaryFilesOfTheirOwn) {
+  const fs::path notes = folder / "notes.txt";
+  fs::path first;
+  fs::path second;
+  auto error = writeFileAtomically(notes, "first\n", [&](const fs::path& temp) {
+    first = temp;
+    EXPECT_FALSE(writeFileAtomically(notes, "second, longer\n",
+                                     [&](const fs::path& inner) { second = inner; }));
+    EXPECT_EQ(read(temp), "first\n") << "the other writer touched this temporary file";
+  });
+  EXPECT_FALSE(error) << *error;
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first.parent_path(), folder);
+  EXPECT_EQ(first.filename().string().rfind("notes.txt.tmp.", 0), 0u) << first;
+  EXPECT_EQ(read(notes), "first\n");
+  EXPECT_EQ(temporaries("notes.txt"), std::vector<std::string>{});
+}
+
+// An instance starting while another writes must not take the in-flight file for a leftover.
+TEST_F(SettingsTest, AStartingInstanceLeavesAnotherOnesWriteInFlightAlone) {
+  SettingsStore store(folder, &log);
+  ASSERT_TRUE(store.setInt("DiffData", 2));
+  auto error = writeFileAtomically(file(), "# morva settings v1\nint DiffData 3\n",
+                                   [&](const fs::path& temp) {
+                                     SettingsStore starting(folder, &log);
+                                     EXPECT_EQ(starting.getInt("DiffData"), 2);
+                                     EXPECT_TRUE(fs::exists(temp));
+                                   });
+  EXPECT_FALSE(error) << *error;
+  EXPECT_EQ(SettingsStore(folder, &log).getInt("DiffData"), 3);
+}
+
+TEST_F(SettingsTest, LeftoverTemporaryFilesFromACrashAreRemovedAtStart) {
   {
     SettingsStore store(folder, &log);
     store.setInt("DiffData", 2);
   }
-  // A crash after writing half of the temporary file, before the rename.
-  write(folder / "settings.txt.tmp", "# morva settings v1\nint DiffData 4\nint broken");
+  // Crashes after writing half of a temporary file, before the rename.
+  const std::string half = "# morva settings v1\nint DiffData 4\nint broken";
+  write(folder / "settings.txt.tmp", half);
+  write(folder / "settings.txt.tmp.abc123", half);
+  // Not a temporary file of this store, or not a file at all: left alone.
+  fs::create_directory(folder / "settings.txt.tmp.dir999");
+  ::mkfifo((folder / "settings.txt.tmp.fifo42").c_str(), 0600);
+  write(folder / "settings.txt.tmpfile", "mine");
+  write(folder / "other.txt.tmp.abc123", "mine");
   SettingsStore reopened(folder, &log);
-  EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp")) << "removed at start";
+  const std::vector<std::string> kept{"settings.txt.tmp.dir999", "settings.txt.tmp.fifo42",
+                                      "settings.txt.tmpfile"};
+  EXPECT_EQ(temporaries("settings.txt"), kept);
+  EXPECT_TRUE(fs::exists(folder / "other.txt.tmp.abc123"));
   EXPECT_EQ(reopened.getInt("DiffData"), 2);
   EXPECT_FALSE(reopened.quarantined());
   EXPECT_TRUE(reopened.setInt("musikOnOff", 1));
@@ -164,13 +219,18 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFileWhole) {
   SettingsStore store(folder, &log);
   ASSERT_TRUE(store.setInt("DiffData", 2));
   std::string before = read(file());
-  // Something in the way of the temporary file makes every write fail.
-  fs::create_directory(folder / "settings.txt.tmp");
+  // The folder goes away under the game (a drive unplugged) and a file takes its place, so
+  // no temporary file can be made there.
+  fs::path away = folder;
+  away += "-away";
+  fs::rename(folder, away);
+  write(folder, "not a folder");
   EXPECT_FALSE(store.setInt("DiffData", 3));
   EXPECT_EQ(store.getInt("DiffData"), 3);  // kept in memory for this run
   EXPECT_TRUE(log.contains("could not write"));
+  fs::remove(folder);
+  fs::rename(away, folder);
   EXPECT_EQ(read(file()), before);
-  fs::remove(folder / "settings.txt.tmp");
   EXPECT_TRUE(store.setInt("fogOnOff", 1));
   SettingsStore reopened(folder, &log);
   EXPECT_EQ(reopened.getInt("DiffData"), 3);
@@ -187,28 +247,21 @@ TEST_F(SettingsTest, AFullDiskKeepsTheOldFileWholeAndLeavesNoTemporary) {
   }
   EXPECT_TRUE(log.contains("could not write"));
   EXPECT_EQ(read(file()), before);
-  EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp"));
+  EXPECT_EQ(temporaries("settings.txt"), std::vector<std::string>{});
   EXPECT_TRUE(store.setInt("fogOnOff", 1));  // room again: the next write carries both
   SettingsStore reopened(folder, &log);
   EXPECT_EQ(reopened.getInt("DiffData"), 3);
   EXPECT_EQ(reopened.getInt("fogOnOff"), 1);
 }
 
-TEST_F(SettingsTest, AnAtomicWriteReplacesALongerLeftoverTemporaryWhole) {
-  write(folder / "notes.txt.tmp", std::string(5000, 'x'));
-  ASSERT_FALSE(writeFileAtomically(folder / "notes.txt", "short\n"));
-  EXPECT_EQ(read(folder / "notes.txt"), "short\n");
-  EXPECT_FALSE(fs::exists(folder / "notes.txt.tmp"));
-}
-
 TEST_F(SettingsTest, AnAtomicWriteCreatesTheFolderAndNamesWhatFailed) {
   EXPECT_FALSE(writeFileAtomically(folder / "new" / "notes.txt", "a"));
   EXPECT_EQ(read(folder / "new" / "notes.txt"), "a");
-  fs::create_directory(folder / "blocked.txt.tmp");
-  auto error = writeFileAtomically(folder / "blocked.txt", "a");
+  write(folder / "blocked", "a file, not a folder");
+  auto error = writeFileAtomically(folder / "blocked" / "notes.txt", "a");
   ASSERT_TRUE(error);
-  EXPECT_NE(error->find("blocked.txt.tmp"), std::string::npos) << *error;
-  EXPECT_FALSE(fs::exists(folder / "blocked.txt"));
+  EXPECT_NE(error->find("blocked/notes.txt.tmp"), std::string::npos) << *error;
+  EXPECT_EQ(read(folder / "blocked"), "a file, not a folder");
 }
 
 TEST_F(SettingsTest, ReadingASmallFileTellsWhatStandsInTheWay) {

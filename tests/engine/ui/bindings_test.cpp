@@ -144,7 +144,9 @@ TEST_F(BindingsFileTest, AFirstRunOnAFullDiskLeavesNoTableAndTheNextRunCopiesIt)
   }
   EXPECT_TRUE(log.contains("could not copy"));
   EXPECT_FALSE(fs::exists(folder / "input_bindings.txt"));
-  EXPECT_FALSE(fs::exists(folder / "input_bindings.txt.tmp"));
+  for (const auto& entry : fs::directory_iterator(folder))
+    EXPECT_NE(entry.path().filename().string().rfind("input_bindings.txt.tmp", 0), 0u)
+        << entry.path();
   loadInputBindings(folder, shippedTable(), log);
   EXPECT_EQ(readAll(folder / "input_bindings.txt"), readAll(shippedTable()));
 }
@@ -412,6 +414,71 @@ TEST_F(BindingDriveTest, AKeyPressedAndReleasedWithinOneFrameStillTaps) {
   frame();
   frame();
   EXPECT_EQ(pickUps, 4);
+}
+
+// Presses are counted, not read off whether the key is down at frame time: both edges of a
+// press may fall between two frames.
+TEST_F(BindingDriveTest, HeldKeyReleasedAndPressedAgainBetweenFramesTapsTwice) {
+  input.keyDown("E");
+  frame();
+  frame();
+  input.keyUp("E");
+  input.keyDown("E");
+  frame();
+  frame();
+  input.keyUp("E");
+  frame();
+  frame();
+  EXPECT_EQ(pickUps, 2);
+}
+
+TEST_F(BindingDriveTest, TwoPressesWithinOneFrameTapTwice) {
+  input.keyDown("E");
+  input.keyUp("E");
+  input.keyDown("E");
+  input.keyUp("E");
+  for (int i = 0; i < 6; ++i) frame();
+  EXPECT_EQ(pickUps, 2);
+  input.gamepadButtonDown("a");
+  input.gamepadButtonUp("a");
+  input.gamepadButtonDown("a");
+  input.gamepadButtonUp("a");
+  for (int i = 0; i < 6; ++i) frame();
+  EXPECT_EQ(pickUps, 4);
+}
+
+TEST_F(BindingDriveTest, AfterFocusLossAHeldButtonKeyPressedAgainTaps) {
+  input.keyDown("E");
+  frame();
+  frame();
+  input.releaseAll();
+  input.keyDown("E");
+  frame();
+  frame();
+  input.keyUp("E");
+  frame();
+  frame();
+  EXPECT_EQ(pickUps, 1) << "the cancelled touch taps nothing, the new press taps once";
+}
+
+TEST_F(BindingDriveTest, AJumpKeyPressedAgainBetweenFramesJumpsAgain) {
+  // Touches that begin on the knob over six frames: a jump is two.
+  auto knobTaps = [this] {
+    int began = 0;
+    for (int i = 0; i < 6; ++i) {
+      frame();
+      if (stickTouch() && stickTouch()->phase == TouchPhase::Began) ++began;
+    }
+    return began;
+  };
+  input.keyDown("Space");
+  EXPECT_EQ(knobTaps(), 2);
+  input.keyUp("Space");
+  input.keyDown("Space");
+  EXPECT_EQ(knobTaps(), 2) << "a second jump";
+  input.releaseAll();
+  input.keyDown("Space");
+  EXPECT_EQ(knobTaps(), 2) << "a jump after the window lost focus";
 }
 
 TEST_F(BindingDriveTest, TheJumpKeyDoubleTapsTheKnobAtRest) {
