@@ -149,6 +149,7 @@ class Component : public Tracked {
   bool lacksFixedUpdate_ = false;
   // (live list, place in it) for each of the world's live lists this component is in.
   std::vector<std::pair<uint32_t, uint32_t>> liveSlots_;
+  uint64_t hookPass_[2] = {0, 0};  // the update and fixed-update pass it is due in
 };
 
 class Object : public Tracked {

@@ -71,6 +71,10 @@ Object* World::create(std::string name, Object* parent) {
   registerObject(*o);
   objects_.push_back(std::move(owned));
   if (o->isTemplate_) return o;
+  if (parent && parent->doomed_) {
+    doom(*o);  // made below an object on its way out: it goes with it, never woken
+    return o;
+  }
   if (building_) {
     built_.emplace_back(o);
   } else {
@@ -206,13 +210,13 @@ std::vector<Object*> World::roots() const {
 }
 
 void World::objectRenamed(Object& o, const std::string& oldName) {
-  if (!o.registered_ || o.isTemplate_ || o.doomed_) return;
+  if (!o.registered_ || o.isTemplate_) return;
   leaveGroup(byName_, oldName, o, &Object::nameSlot_);
   joinGroup(byName_[o.name_], o, &Object::nameSlot_);
 }
 
 void World::objectRetagged(Object& o, const std::string& oldTag) {
-  if (!o.registered_ || o.isTemplate_ || o.doomed_) return;
+  if (!o.registered_ || o.isTemplate_) return;
   leaveGroup(byTag_, oldTag, o, &Object::tagSlot_);
   joinGroup(byTag_[o.tag_], o, &Object::tagSlot_);
 }
@@ -225,7 +229,22 @@ unsigned long long World::transformMoved(Object& o) {
   return ++moveStamp_;
 }
 
+// Without a physics world nobody takes the moved list; objects that move and go must not leave
+// it growing with holes.
+void World::compactMoved() {
+  if (movedHoles_ * 2 < moved_.size()) return;
+  size_t kept = 0;
+  for (Object* o : moved_) {
+    if (!o) continue;
+    o->movedSlot_ = kept;
+    moved_[kept++] = o;
+  }
+  moved_.resize(kept);
+  movedHoles_ = 0;
+}
+
 std::vector<Object*> World::takeMoved() {
+  movedHoles_ = 0;
   std::vector<Object*> out;
   out.swap(moved_);
   out.erase(std::remove(out.begin(), out.end(), nullptr), out.end());
@@ -443,11 +462,18 @@ template <class Hook>
 void World::runHook(uint32_t list, Hook hook) {
   compactLists(false);
   std::vector<Component*>& items = liveLists_[list].items;
-  size_t n = items.size();
-  for (size_t i = 0; i < n; ++i) {
+  // Those live as the pass begins are stamped with it and called once each, also when they go
+  // off and on again before their turn and so move to the end of the list; those that go live
+  // during the pass wait for the next.
+  int h = list == kLiveUpdate ? 0 : 1;
+  uint64_t pass = ++hookPasses_;
+  for (Component* c : items)
+    if (c) c->hookPass_[h] = pass;
+  for (size_t i = 0; i < items.size(); ++i) {
     Component* c = items[i];
-    if (!c || c->destroying_ || !c->enabled_ || !c->started_ || !c->object_->activeInHierarchy_)
-      continue;
+    if (!c || c->hookPass_[h] != pass) continue;
+    c->hookPass_[h] = 0;
+    if (c->destroying_ || !c->enabled_ || !c->started_ || !c->object_->activeInHierarchy_) continue;
     if (hook(*c)) continue;
     for (auto it = c->liveSlots_.begin(); it != c->liveSlots_.end(); ++it)
       if (it->first == list) {
@@ -527,19 +553,22 @@ void World::deactivateCallbacks(Object& o) {
 void World::destroyNow(Object& o) {
   if (o.destroyed_) return;
   deactivateCallbacks(o);
+  // Children are gathered after their parent's callbacks, and components by index, so what an
+  // onDestroy adds below a dying object goes with it.
   std::vector<Object*> subtree{&o};
-  for (size_t i = 0; i < subtree.size(); ++i)
-    for (Object* child : subtree[i]->children_) subtree.push_back(child);
-  for (Object* x : subtree) {
+  for (size_t i = 0; i < subtree.size(); ++i) {
+    Object* x = subtree[i];
     doom(*x);
     sequences_.stopAllOn(*x);
-    for (auto& c : x->components_) {
+    for (size_t k = 0; k < x->components_.size(); ++k) {
+      Component* c = x->components_[k].get();
       if (c->destroying_) continue;
       if (c->awoken_) c->onDestroy();
       sequences_.stopAllOf(*c);
       c->destroying_ = true;
       leaveLive(*c);
     }
+    for (Object* child : x->children_) subtree.push_back(child);
   }
 }
 
@@ -604,7 +633,10 @@ void World::freeMarked() {
   std::vector<std::unique_ptr<Object>> freed;
   for (Object* o : objects) {
     for (auto& c : o->components_) leaveLive(*c);
-    if (o->movedSlot_ != SIZE_MAX) moved_[o->movedSlot_] = nullptr;
+    if (o->movedSlot_ != SIZE_MAX) {
+      moved_[o->movedSlot_] = nullptr;
+      ++movedHoles_;
+    }
     if (!o->isTemplate_) {
       leaveGroup(byName_, o->name_, *o, &Object::nameSlot_);
       leaveGroup(byTag_, o->tag_, *o, &Object::tagSlot_);
@@ -624,6 +656,7 @@ void World::freeMarked() {
     objects_.pop_back();
   }
   compactLists(true);
+  compactMoved();
   // Components go before their objects: their destructors may still look at the owner.
   for (auto& o : freed) o->components_.clear();
 }

@@ -58,7 +58,7 @@ class System {
 
 // Components of one kind that are live (awake, enabled, on an active object), in the order
 // they went live. A pass visits those live when it began and still live when their turn
-// comes; those that go live during it wait for the next pass.
+// comes; those that go live during it, or go off and on again during it, wait for the next.
 template <class T>
 class LiveRange {
  public:
@@ -261,6 +261,7 @@ class World {
   void leaveList(uint32_t list, Component& c);
   void compactLists(bool always);
   void doom(Object& o);
+  void compactMoved();
   void dropHook(uint32_t list, Component& c);
   template <class Hook>
   void runHook(uint32_t list, Hook hook);
@@ -276,11 +277,13 @@ class World {
   std::deque<LiveList> liveLists_ = std::deque<LiveList>(kLiveTyped);  // stable places
   std::unordered_map<std::type_index, uint32_t> typedLists_;
   size_t liveHoles_ = 0;  // holes in all live lists together
+  uint64_t hookPasses_ = 0;
   std::vector<Component*> pendingStarts_;
   // Marked for freeing at the end of the frame: objects, and components of live objects.
   std::vector<Object*> doomedObjects_;
   std::vector<Component*> doomedComponents_;
   std::vector<Object*> moved_;
+  size_t movedHoles_ = 0;
   unsigned long long moveStamp_ = 0;
   struct PendingDestroy {
     Ref<Object> object;

@@ -212,3 +212,74 @@ TEST(NameIndex, ManyClonesOfOneNameLeaveAndAreFoundByIndex) {
 
 }  // namespace
 }  // namespace morva
+
+namespace morva {
+namespace {
+
+struct RenameOnDestroy : Component {
+  const char* typeName() const override { return "RenameOnDestroy"; }
+  void onDestroy() override {
+    object().setName("Gone");
+    object().setTag("Dead");
+  }
+};
+
+TEST(DestroyEdges, ARenameOrRetagInOnDestroyLeavesNothingBehindInTheIndexes) {
+  World world;
+  Object* a = world.create("Enemy");
+  a->setTag("Foe");
+  a->addComponent<RenameOnDestroy>();
+  world.destroy(a);
+  world.frame(0.02f);
+  EXPECT_EQ(world.find("Enemy"), nullptr);
+  EXPECT_EQ(world.find("Gone"), nullptr);
+  EXPECT_EQ(world.findWithTag("Foe"), nullptr);
+  EXPECT_TRUE(world.findAllWithTag("Dead").empty());
+  EXPECT_EQ(world.objectCount(), 0u);
+}
+
+struct SpawnChildOnDestroy : Component {
+  const char* typeName() const override { return "SpawnChildOnDestroy"; }
+  void onDestroy() override { world().create("Orphan", &object()); }
+};
+
+TEST(DestroyEdges, AChildMadeInOnDestroyGoesWithItsParent) {
+  World world;
+  Object* parent = world.create("Parent");
+  world.create("Child", parent)->addComponent<SpawnChildOnDestroy>();
+  parent->addComponent<SpawnChildOnDestroy>();
+  world.destroy(parent);
+  world.frame(0.02f);
+  EXPECT_EQ(world.objectCount(), 0u);
+  EXPECT_EQ(world.find("Orphan"), nullptr);
+}
+
+struct Counter : Component {
+  const char* typeName() const override { return "Counter"; }
+  int updates = 0, fixedUpdates = 0;
+  void update() override { ++updates; }
+  void fixedUpdate() override { ++fixedUpdates; }
+};
+struct Toggler : Component {
+  const char* typeName() const override { return "Toggler"; }
+  Component* other = nullptr;
+  void toggle() {
+    other->object().setActive(false);
+    other->object().setActive(true);
+  }
+  void update() override { toggle(); }
+  void fixedUpdate() override { toggle(); }
+};
+
+TEST(LiveListEdges, AComponentSwitchedOffAndOnBeforeItsTurnIsStillCalledOncePerPass) {
+  World world;
+  auto* t = world.create("T")->addComponent<Toggler>();
+  auto* c = world.create("C")->addComponent<Counter>();
+  t->other = c;
+  for (int i = 0; i < 3; ++i) world.frame(0.02f);
+  EXPECT_EQ(c->updates, 3);
+  EXPECT_EQ(c->fixedUpdates, 3);
+}
+
+}  // namespace
+}  // namespace morva
