@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -126,7 +125,11 @@ struct PhysicsWorld::Impl {
       return std::hash<const void*>()(k.first) * 31 ^ std::hash<const void*>()(k.second);
     }
   };
-  std::unordered_set<std::pair<const Component*, const Component*>, KeyHash> ignoredKeys;
+  // A key counts only while both its colliders live: a collider freed without being told to
+  // physics must not pass its address on to the next one made in the same place.
+  std::unordered_map<std::pair<const Component*, const Component*>,
+                     std::pair<Ref<Component>, Ref<Component>>, KeyHash>
+      ignoredKeys;
   void rememberIgnores();
 
   // Colliders overlapping a trigger, keyed by the pair's addresses in address order.

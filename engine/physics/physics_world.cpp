@@ -51,7 +51,10 @@ void PhysicsWorld::Impl::rememberIgnores() {
   for (const auto& ig : ignores) {
     const Component* x = ig.a.get();
     const Component* y = ig.b.get();
-    if (x && y) ignoredKeys.emplace(std::min(x, y, std::less<>()), std::max(x, y, std::less<>()));
+    if (x && y)
+      ignoredKeys.emplace(
+          std::make_pair(std::min(x, y, std::less<>()), std::max(x, y, std::less<>())),
+          std::make_pair(ig.a, ig.b));
   }
 }
 
@@ -62,8 +65,9 @@ bool ignoredPair(const PhysicsWorld::Impl& impl, const Part& a, const Part& b) {
       const Component* x = ra.get();
       const Component* y = rb.get();
       if (!x || !y) continue;
-      if (impl.ignoredKeys.count({std::min(x, y, std::less<>()), std::max(x, y, std::less<>())}))
-        return true;
+      auto it =
+          impl.ignoredKeys.find({std::min(x, y, std::less<>()), std::max(x, y, std::less<>())});
+      if (it != impl.ignoredKeys.end() && it->second.first && it->second.second) return true;
     }
   return false;
 }

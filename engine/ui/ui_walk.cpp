@@ -95,7 +95,7 @@ void collectUiElements(World& world, Vec2 screenSize, std::vector<UiElement>& ou
   // of objects that draw nothing costs the UI nothing.
   std::vector<Canvas*> canvases;
   for (Canvas* c : world.live<Canvas>())
-    if (!std::strcmp(c->typeName(), "Canvas") && !underCanvas(c->object())) canvases.push_back(c);
+    if (uiPartsOf(c->object()).canvas == c && !underCanvas(c->object())) canvases.push_back(c);
   for (ScreenTexture* t : world.live<ScreenTexture>()) {
     Object& o = t->object();
     if (underCanvas(o)) continue;

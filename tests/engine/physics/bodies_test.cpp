@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include "house_block.h"
 
 namespace morva::test {
@@ -188,6 +191,59 @@ TEST_F(Bodies, IgnoringSurvivesSwitchingAColliderOffAndOn) {
   steps(1);
   floor->setEnabled(true);
   ASSERT_TRUE(stepUntil(200, [&] { return heightOf(rb) < -1; }));
+}
+
+// A box collider that always lives in the same block of memory, as an allocator that hands a
+// freed block straight back would place it.
+struct PooledBox : BoxCollider {
+  static void* operator new(size_t size) {
+    alignas(std::max_align_t) static unsigned char block[sizeof(BoxCollider) + 64];
+    EXPECT_LE(size, sizeof block);
+    return block;
+  }
+  static void operator delete(void*) {}
+};
+
+TEST_F(Bodies, AnIgnoredPairDiesWithItsColliderEvenOneNeverWoken) {
+  Object* ghost = world.create("Ghost");
+  ghost->setActive(false);
+  auto* first = ghost->addComponent<PooledBox>();  // never woken, so it never tells physics
+  physics.ignoreCollision(*first, *floor);
+  world.destroy(ghost);
+  steps(1);
+  Object* o = world.create("Crate");
+  o->setActive(false);
+  auto* fresh = o->addComponent<PooledBox>();
+  ASSERT_EQ(static_cast<void*>(fresh), static_cast<void*>(first)) << "the test needs the reuse";
+  fresh->setSize({0.5f, 0.5f, 0.5f});
+  o->transform().setPosition({0, 2, 0});
+  o->addComponent<Rigidbody>();
+  o->setActive(true);
+  EXPECT_FALSE(physics.collisionIgnored(*fresh, *floor));
+  steps(150);
+  EXPECT_GT(o->transform().position().y, 0.1f) << "fell through the floor";
+  world.destroy(o);
+  steps(1);
+}
+
+// A trigger on the player's own object goes where the controller moves him.
+TEST_F(Bodies, ATriggerOnTheControllersObjectFollowsItsMoves) {
+  CharacterController* cc = player({0, 0, 0});
+  auto* sense = cc->object().addComponent<BoxCollider>();
+  sense->setSize({1, 1, 1});
+  sense->setTrigger(true);
+  steps(2);
+  for (int i = 0; i < 50; ++i) {
+    cc->move({0.05f, 0, 0});
+    steps(1);
+  }
+  auto volumes = physics.debugVolumes();
+  auto found = std::find_if(volumes.begin(), volumes.end(),
+                            [&](const auto& v) { return v.collider == sense; });
+  ASSERT_NE(found, volumes.end());
+  float centre = (found->min.x + found->max.x) / 2;
+  EXPECT_NEAR(centre, cc->transform().position().x, 0.05f);
+  EXPECT_GT(centre, 2.0f);
 }
 
 TEST_F(Bodies, VelocitiesAndForcesThatAreNotNumbersAreIgnored) {
