@@ -1,5 +1,6 @@
 #include "engine/io/scene_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -53,6 +54,8 @@ class SceneBuilder {
   Object* buildFromTemplate(const Json& j, Object* parent, const std::string& parentPath,
                             int depth);
   void buildChildren(const Json& j, Object& o, const std::string& path, int depth);
+  bool roomForObjects(size_t count, const std::string& where, const std::string& what);
+  bool copyFits(const std::string& templateName, const std::string& where, int depth);
   bool checkName(const std::string& name, const std::string& where);
   void applyObjectSettings(Object& o, const Json& j, const std::string& path);
   void buildComponents(Object& o, const Json& list, const std::string& path);
@@ -74,6 +77,14 @@ class SceneBuilder {
   std::vector<Object*> built_;
   // Templates whose trees hold an instance of themselves; never copied while templates build.
   std::set<std::string> selfContaining_;
+  // How far below its root each built template reaches and how many objects a copy pastes.
+  struct TemplateSize {
+    int height = 0;
+    size_t objects = 0;
+  };
+  std::map<std::string, TemplateSize> templateSizes_;
+  size_t objectsMade_ = 0;
+  bool full_ = false;  // the object cap was reached; nothing more is built
 };
 
 // Numbers a float holds, `minCount` to `maxCount` of them.
@@ -117,6 +128,13 @@ void collectFromNames(const Json& j, std::set<std::string>& out) {
   if (j.contains("from") && j["from"].is_string()) out.insert(j["from"].get<std::string>());
   if (j.contains("children") && j["children"].is_array())
     for (const auto& child : j["children"]) collectFromNames(child, out);
+}
+
+// Levels below `o` and objects in its tree, `o` included. Trees are at most kMaxChildDepth deep.
+void measureTree(const Object& o, int depth, int& height, size_t& objects) {
+  height = std::max(height, depth);
+  ++objects;
+  for (const Object* child : o.children()) measureTree(*child, depth + 1, height, objects);
 }
 
 std::string templateAt(size_t index) {
@@ -198,8 +216,44 @@ SceneLoadResult SceneBuilder::build(std::string_view text) {
 void SceneBuilder::buildTemplates(const Json& list) {
   findTemplateCycles(list);
   std::map<std::string, size_t> seen;
-  for (size_t i = 0; i < list.size(); ++i)
-    if (acceptTemplateEntry(list[i], i, seen)) buildObject(list[i], nullptr, "", true, 0);
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!acceptTemplateEntry(list[i], i, seen)) continue;
+    Object* built = buildObject(list[i], nullptr, "", true, 0);
+    if (!built) continue;
+    TemplateSize size;
+    measureTree(*built, 0, size.height, size.objects);
+    templateSizes_[built->name()] = size;
+  }
+}
+
+// Every object a file makes counts against one cap; past it the rest of the file is left out,
+// said once.
+bool SceneBuilder::roomForObjects(size_t count, const std::string& where, const std::string& what) {
+  if (full_) return false;
+  if (objectsMade_ + count <= kMaxSceneObjects) {
+    objectsMade_ += count;
+    return true;
+  }
+  full_ = true;
+  report(where, what + " would make the file's objects more than " +
+                    std::to_string(kMaxSceneObjects) + " (" + std::to_string(objectsMade_) +
+                    " made so far); it and the objects after it are left out");
+  return false;
+}
+
+// A copy pastes the template's whole tree, so its depth and size count as if written out.
+bool SceneBuilder::copyFits(const std::string& templateName, const std::string& where, int depth) {
+  TemplateSize size = templateSizes_[templateName];
+  if (depth + size.height > kMaxChildDepth) {
+    report(where, "a copy of template \"" + templateName + "\" (" + std::to_string(size.height) +
+                      " levels deep) here at level " + std::to_string(depth) +
+                      " would nest children deeper than " + std::to_string(kMaxChildDepth) +
+                      " levels; it is left out");
+    return false;
+  }
+  return roomForObjects(
+      size.objects, where,
+      "a copy of template \"" + templateName + "\" (" + std::to_string(size.objects) + " objects)");
 }
 
 // A template is a tree of its own: a copy of another one, or a second of one name, would make
@@ -291,6 +345,7 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent, const std::stri
   }
   std::string name = j["name"].get<std::string>();
   if (!checkName(name, where)) return nullptr;
+  if (!roomForObjects(1, where, "object \"" + name + "\"")) return nullptr;
   std::string path =
       isTemplate ? "@" + name : (parentPath.empty() ? name : parentPath + "/" + name);
   Object* o = isTemplate ? world_.createTemplate(name) : world_.create(name, parent);
@@ -318,6 +373,7 @@ void SceneBuilder::buildChildren(const Json& j, Object& o, const std::string& pa
 // An object made as a copy of a template, with its own name, pose and field overrides.
 Object* SceneBuilder::buildFromTemplate(const Json& j, Object* parent,
                                         const std::string& parentPath, int depth) {
+  if (full_) return nullptr;  // its template may well be among what was left out
   std::string where = parentPath.empty() ? "(root)" : parentPath;
   if (!j["from"].is_string()) {
     report(where, "\"from\" must name a template");
@@ -342,6 +398,7 @@ Object* SceneBuilder::buildFromTemplate(const Json& j, Object* parent,
     if (!checkName(name, where)) return nullptr;
   }
   std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+  if (!copyFits(templateName, path, depth)) return nullptr;
   Object* o = world_.instantiate(*templ, parent);
   o->setName(name);
   registerPaths(*o, path);

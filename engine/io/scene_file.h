@@ -35,6 +35,9 @@ struct SceneDiagnostic {
 inline constexpr float kWorldHalfExtent = 10000.0f;
 /// Deepest chain of children below a root or a template.
 inline constexpr int kMaxChildDepth = 256;
+/// Most objects one file may make, templates and every object their copies paste included; the
+/// house makes a few thousand. Copies of copies would otherwise grow a small file exponentially.
+inline constexpr size_t kMaxSceneObjects = 100000;
 /// Longest object name, in bytes; a name is never empty.
 inline constexpr size_t kMaxObjectNameLength = 128;
 

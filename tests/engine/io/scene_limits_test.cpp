@@ -136,6 +136,59 @@ TEST(SceneNesting, ChildrenDeeperThanTheLimitAreAnErrorAtTheirPath) {
       << messages(r.diagnostics).substr(0, 300);
 }
 
+// Template Tk holds two copies of T(k-1): a few hundred bytes that would paste 2^(k+1) - 1
+// objects per copy.
+std::string doublingTemplates(int levels) {
+  std::string text = R"({"templates": [{"name": "T0"})";
+  for (int k = 1; k <= levels; ++k) {
+    std::string previous = "T" + std::to_string(k - 1);
+    text += R"(, {"name": "T)" + std::to_string(k) + R"(", "children": [{"from": ")" + previous +
+            R"(", "name": "a"}, {"from": ")" + previous + R"(", "name": "b"}]})";
+  }
+  return text + R"(], "objects": [{"from": "T)" + std::to_string(levels) + R"("}]})";
+}
+
+TEST(SceneTemplates, CopiesOfCopiesStopAtTheFilesObjectCap) {
+  // 2^17 objects in the templates alone: past the cap whatever it is set to.
+  static_assert(kMaxSceneObjects < (size_t{1} << 17));
+  World world;
+  auto r = loadSceneText(world, doublingTemplates(17), "grow.json");
+  EXPECT_LE(world.objectCount(), kMaxSceneObjects);
+  EXPECT_TRUE(has(messages(r.diagnostics),
+                  "grow.json: @T15/b: a copy of template \"T14\" (32767 objects) would make the "
+                  "file's objects more than 100000 (98287 made so far); it and the objects after "
+                  "it are left out"))
+      << messages(r.diagnostics).substr(0, 600);
+}
+
+// Each template is `levels` deep and ends in a copy of the one before it.
+std::string chainedTemplates(int count, int levels) {
+  std::string text = R"({"templates": [)";
+  for (int t = 0; t < count; ++t) {
+    text += t ? ", " : "";
+    text += R"({"name": "C)" + std::to_string(t) + R"(", "children": [)";
+    for (int i = 1; i < levels; ++i) text += R"({"name": "A", "children": [)";
+    text += t ? R"({"from": "C)" + std::to_string(t - 1) + R"("})" : R"({"name": "Leaf"})";
+    for (int i = 1; i < levels; ++i) text += "]}";
+    text += "]}";
+  }
+  return text + R"(], "objects": [{"from": "C)" + std::to_string(count - 1) + R"("}]})";
+}
+
+TEST(SceneTemplates, ACopyCannotNestPastTheDepthLimit) {
+  World world;
+  auto r = loadSceneText(world, chainedTemplates(40, 250), "chain.json");
+  EXPECT_TRUE(has(messages(r.diagnostics),
+                  "chain.json: @C1/" + pathOfAs(249) +
+                      "/C0: a copy of template \"C0\" (250 levels deep) here at level 250 "
+                      "would nest children deeper than 256 levels; it is left out"))
+      << messages(r.diagnostics).substr(0, 600);
+
+  World fits;
+  auto ok = loadSceneText(fits, chainedTemplates(2, 128), "chain.json");
+  EXPECT_TRUE(ok.diagnostics.empty()) << messages(ok.diagnostics).substr(0, 600);
+}
+
 TEST(SceneNesting, FarDeeperFilesStopAtTheReaderWithLineAndColumn) {
   World world;
   auto r = loadSceneText(world, nestedChildren(30000), "deep.json");
