@@ -126,6 +126,15 @@ bool BindingDriver::anyActive(const Input& input, const Codes& codes) {
   return false;
 }
 
+// Presses are counted, not read off the held level, so that a key let go and pressed again
+// between two frames, or after the window lost focus, is a press all the same.
+int BindingDriver::presses(const Input& input, const Codes& codes) {
+  int n = 0;
+  for (int k : codes.keys) n += input.keyPresses(k);
+  for (int b : codes.padButtons) n += input.gamepadButtonPresses(b);
+  return n;
+}
+
 Vec2 BindingDriver::gamepadStick(const Input& input, PadStick stick) const {
   if (stick.x == Input::kNoCode) return {0, 0};
   // Pads report y downwards; the screen's y goes up.
@@ -181,9 +190,8 @@ void BindingDriver::release(Input& input, int id, Finger& f) {
 // A jump key taps the knob twice, as a thumb jumps; a walking finger lets go first and lands
 // again afterwards when the walking keys are still held. The taps land on the knob at rest.
 void BindingDriver::driveJump(World& world, Input& input) {
-  bool held = anyActive(input, jump_);
-  bool pressed = held && !jumpKeyHeld_;
-  jumpKeyHeld_ = held;
+  // A press while a jump is under way is not kept for later.
+  bool pressed = presses(input, jump_) > 0;
   switch (jumpStep_) {
     case kJumpIdle:
       if (!pressed) return;
@@ -265,15 +273,22 @@ void BindingDriver::driveLook(World& world, Input& input) {
   input.fingerMove(kLookFinger, next);
 }
 
+// Every press taps once, as a finger would: a press that comes while the last tap is still down
+// lifts it first, and the tap it owes lands on the next frame, one touch edge a frame.
 void BindingDriver::driveButtons(World& world, Input& input) {
   for (auto& b : buttons_) {
     Finger& f = b.finger;
-    bool held = anyActive(input, b.codes);
-    // Only the moment of pressing taps: a button that appears while the key is still held
-    // (the one that replaced the button just tapped) is left alone.
-    if (held && !f.keyHeld) press(world, input, b.objects, b.fingerId, f);
-    if (!held && f.down) release(input, b.fingerId, f);
-    f.keyHeld = held;
+    b.owedTaps += presses(input, b.codes);
+    if (f.down) {
+      if (b.owedTaps > 0 || !anyActive(input, b.codes)) release(input, b.fingerId, f);
+    } else if (b.owedTaps > 0) {
+      // A press finding its control hidden is dropped: the button that appears while the key
+      // is still held (the one that replaced the button just tapped) is left alone.
+      if (press(world, input, b.objects, b.fingerId, f))
+        --b.owedTaps;
+      else
+        b.owedTaps = 0;
+    }
   }
 }
 

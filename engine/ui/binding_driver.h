@@ -29,7 +29,6 @@ class BindingDriver {
     Vec2 halfSize{0, 0};  // half the control's size at touch-down
     Rect zone;            // the control's rect at touch-down
     double lastMotion = 0;
-    bool keyHeld = false;  // a bound key was held last frame
   };
   // The keys and pad buttons of one binding, as codes.
   struct Codes {
@@ -44,6 +43,7 @@ class BindingDriver {
     Codes codes;
     int fingerId = 0;
     Finger finger;
+    int owedTaps = 0;  // presses not yet played out as taps, one a frame or two
   };
   static Codes resolve(const std::vector<std::string>& names);
   static PadStick resolveStick(const std::string& which);
@@ -51,6 +51,7 @@ class BindingDriver {
   Vec2 lookMotion(const Input& input, float dt) const;
   Vec2 gamepadStick(const Input& input, PadStick stick) const;
   static bool anyActive(const Input& input, const Codes& codes);
+  static int presses(const Input& input, const Codes& codes);
   void forgetLost(const Input& input);
   void driveJump(World& world, Input& input);
   void driveStick(World& world, Input& input);
@@ -69,7 +70,6 @@ class BindingDriver {
   Vec2 lookCarried_{0, 0};  // motion that arrived while the look finger was landing again
   // The jump key's double tap on the knob, one touch edge a frame; 0 while none is under way.
   int jumpStep_ = 0;
-  bool jumpKeyHeld_ = false;
 };
 
 }  // namespace morva

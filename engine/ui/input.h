@@ -111,8 +111,11 @@ class Input : public System {
   static int gamepadAxisCode(std::string_view name);
   // Held now, or pressed at some moment since the previous frame: a key that goes down and up
   // between two frames still counts as pressed for the frame that follows.
-  bool keyActive(int code) const { return activeIn(keys_, code); }
-  bool gamepadButtonActive(int code) const { return activeIn(buttons_, code); }
+  bool keyActive(int code) const { return keys_.active(code); }
+  bool gamepadButtonActive(int code) const { return buttons_.active(code); }
+  // How many times the key or pad button went down between the previous frame and this one.
+  int keyPresses(int code) const { return keys_.presses(code); }
+  int gamepadButtonPresses(int code) const { return buttons_.presses(code); }
   float gamepadAxisValue(int code) const;
 
   // --- recording: every injected event, as a line of the scenario-script language
@@ -155,34 +158,35 @@ class Input : public System {
     double time;
     float travel = 0;
   };
-  // Held state of one kind of device button, with the presses since the last frame.
+  // Held state of one kind of device button, with the presses counted since the last frame:
+  // a key let go and pressed again between two frames is two presses, not one long hold.
   template <size_t N>
   struct Buttons {
-    std::bitset<N> held, pressedPending, pressedThisFrame;
+    std::bitset<N> held;
+    std::array<int, N> pendingPresses{}, pressesThisFrame{};
+    static bool known(int code) { return code >= 0 && code < int(N); }
     void down(int code) {
-      if (code < 0 || code >= int(N)) return;
+      // A second down of a key already down (a lost up) is no new press.
+      if (!known(code) || held.test(size_t(code))) return;
       held.set(size_t(code));
-      pressedPending.set(size_t(code));
+      ++pendingPresses[size_t(code)];
     }
     void up(int code) {
-      if (code >= 0 && code < int(N)) held.reset(size_t(code));
+      if (known(code)) held.reset(size_t(code));
     }
     void latch() {
-      pressedThisFrame = pressedPending;
-      pressedPending.reset();
+      pressesThisFrame = pendingPresses;
+      pendingPresses.fill(0);
     }
     void clear() {
       held.reset();
-      pressedPending.reset();
-      pressedThisFrame.reset();
+      pendingPresses.fill(0);
+      pressesThisFrame.fill(0);
     }
-    bool isHeld(int code) const { return code >= 0 && code < int(N) && held.test(size_t(code)); }
+    bool isHeld(int code) const { return known(code) && held.test(size_t(code)); }
+    int presses(int code) const { return known(code) ? pressesThisFrame[size_t(code)] : 0; }
+    bool active(int code) const { return isHeld(code) || presses(code) > 0; }
   };
-  template <size_t N>
-  static bool activeIn(const Buttons<N>& b, int code) {
-    return code >= 0 && code < int(N) &&
-           (b.held.test(size_t(code)) || b.pressedThisFrame.test(size_t(code)));
-  }
   void latchDevices();
   void settleTouches(double now);
   void applyOrDefer(const Event& e, std::set<int>& deferredFingers, std::vector<Event>& deferred,
