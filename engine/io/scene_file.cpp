@@ -465,6 +465,7 @@ void SceneBuilder::buildComponents(Object& o, const Json& list, const std::strin
     report(path, "\"components\" must be a list");
     return;
   }
+  std::set<std::string> listed;
   for (const auto& entry : list) {
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
       report(path, "a component entry needs a \"type\"");
@@ -472,6 +473,13 @@ void SceneBuilder::buildComponents(Object& o, const Json& list, const std::strin
     }
     std::string type = entry["type"].get<std::string>();
     std::string where = path + " [" + type + "]";
+    // An object has one component of a type, so a second entry would rewrite the first's
+    // fields under references still waiting to be aimed.
+    if (!listed.insert(type).second) {
+      report(where, "component type \"" + type +
+                        "\" is listed twice on this object; the second entry is left out");
+      continue;
+    }
     for (const auto& [key, value] : entry.items())
       if (key != "type" && key != "enabled" && key != "fields" && key != "comment")
         report(where, "unknown component key \"" + key + "\"");
@@ -591,7 +599,10 @@ struct SceneBuilder::FieldReader {
     if (!v.is_array()) return wrongType();
     p->assign(v.size(), Ref<Object>());
     for (size_t i = 0; i < v.size(); ++i)
-      if (!refPath(v[i], [p, i](Object* o) { (*p)[i].reset(o); })) wrongType();
+      if (!refPath(v[i], [p, i](Object* o) {
+            if (i < p->size()) (*p)[i].reset(o);
+          }))
+        wrongType();
   }
   void operator()(std::vector<float>* p) const {
     if (!v.is_array()) return wrongType();
@@ -632,6 +643,7 @@ struct SceneBuilder::FieldReader {
     std::string component = list[i].component, operation = list[i].operation;
     auto* p = &list;
     refPath(x["target"], [p, i, component, operation, where = where, &b = b](Object* o) {
+      if (i >= p->size()) return;
       (*p)[i].target.reset(o);
       Component* c = o->findComponent(component);
       if (!c) {

@@ -141,6 +141,21 @@ TEST_F(SceneFile, ReportsEveryProblemWithItsPlace) {
     EXPECT_NE(all.find(expected), std::string::npos) << "missing: " << expected << "\n" << all;
 }
 
+// A second entry of one type would reuse the first's component and shrink its list under the
+// references the first entry left waiting.
+TEST_F(SceneFile, AComponentTypeListedTwiceOnAnObjectKeepsTheFirstEntry) {
+  auto r = load(R"({"objects": [{"name": "Player"}, {"name": "A", "children": [{"name": "B",
+    "components": [{"type": "Probe", "fields": {"list": ["Player", "Player", "Player"]}},
+                   {"type": "Probe", "fields": {"count": 2, "list": ["Player"]}}]}]}]})");
+  EXPECT_EQ(messages(r),
+            "test.json: A/B [Probe]: component type \"Probe\" is listed twice on this object; "
+            "the second entry is left out\n");
+  auto* probe = world.find("B")->getComponent<Probe>();
+  ASSERT_EQ(probe->list.size(), 3u);
+  EXPECT_EQ(probe->list[2].get(), world.find("Player"));
+  EXPECT_EQ(probe->count, 0);
+}
+
 TEST_F(SceneFile, MalformedOrTruncatedFilesAreClearErrors) {
   struct Case {
     const char* text;
