@@ -69,7 +69,8 @@ class InputHookup {
   std::unique_ptr<Input> own_;
 };
 
-void feed(Input& input, const WindowEvent& e) {
+// `mouseFinger` false: the mouse button and cursor leave the mouse finger alone.
+void feed(Input& input, const WindowEvent& e, bool mouseFinger) {
   using K = WindowEvent::Kind;
   switch (e.kind) {
     case K::KeyDown:
@@ -79,13 +80,13 @@ void feed(Input& input, const WindowEvent& e) {
       input.keyUp(e.name);
       break;
     case K::MouseDown:
-      input.mouseButtonDown(e.position);
+      if (mouseFinger) input.mouseButtonDown(e.position);
       break;
     case K::MouseUp:
-      input.mouseButtonUp(e.position);
+      if (mouseFinger) input.mouseButtonUp(e.position);
       break;
     case K::MouseMove:
-      input.mouseMoveTo(e.position);
+      if (mouseFinger) input.mouseMoveTo(e.position);
       input.mouseMotion(e.delta);
       break;
     case K::FingerDown:
@@ -113,17 +114,38 @@ void feed(Input& input, const WindowEvent& e) {
 
 }  // namespace
 
-void MouseCapture::onEvent(const WindowEvent& e) {
+bool MouseCapture::onEvent(const WindowEvent& e) {
   using K = WindowEvent::Kind;
-  if (e.kind == K::FocusLost) {
-    focused_ = false;
-    letGo_ = true;
-  } else if (e.kind == K::FocusGained) {
-    focused_ = true;
-  } else if (e.kind == K::KeyDown && e.name == "Escape") {
-    letGo_ = true;
-  } else if (e.kind == K::MouseDown) {
-    letGo_ = false;
+  switch (e.kind) {
+    case K::FocusLost:
+      focused_ = false;
+      letGo_ = true;
+      // The game lets go of every finger when the window loses focus.
+      mouseFingerDown_ = false;
+      return true;
+    case K::FocusGained:
+      focused_ = true;
+      return true;
+    case K::KeyDown:
+      if (e.name == "Escape") letGo_ = true;
+      return true;
+    case K::MouseDown: {
+      // In the house a click either comes while the mouse is held or takes it back.
+      bool finger = !(wasPlaying_ && focused_);
+      letGo_ = false;
+      mouseFingerDown_ = finger;
+      return finger;
+    }
+    case K::MouseUp: {
+      // Only a click that went down as a finger is lifted, wherever the cursor is now.
+      bool finger = mouseFingerDown_;
+      mouseFingerDown_ = false;
+      return finger;
+    }
+    case K::MouseMove:
+      return !held_;
+    default:
+      return true;
   }
 }
 
@@ -131,19 +153,21 @@ bool MouseCapture::wanted(const std::string& scene, float timeScale) {
   bool playing = scene == kPlayedScene && timeScale > 0;
   if (playing && !wasPlaying_) letGo_ = false;
   wasPlaying_ = playing;
-  return playing && focused_ && !letGo_;
+  held_ = playing && focused_ && !letGo_;
+  return held_;
 }
 
 bool applyWindowEvent(const WindowEvent& e, Input& input, const WindowOptions& options,
-                      Window* window) {
+                      Window* window, MouseCapture* capture) {
   using K = WindowEvent::Kind;
+  bool mouseFinger = !capture || capture->onEvent(e);
   if (e.kind == K::Quit) return false;
   if (e.kind == K::FocusLost || e.kind == K::FocusGained) {
     if (options.onFocus) options.onFocus(e.kind == K::FocusGained);
   } else if (e.kind == K::KeyDown && e.name == "F11") {
     if (window) window->setFullscreen(!window->fullscreen());
   } else {
-    feed(input, e);
+    feed(input, e, mouseFinger);
   }
   return true;
 }
@@ -173,10 +197,8 @@ int runWindowed(World& world, const WindowOptions& options,
   while (open && !world.quitRequested() && (!keepGoing || keepGoing())) {
     events.clear();
     window->pollEvents(events);
-    for (const WindowEvent& e : events) {
-      capture.onEvent(e);
-      open = applyWindowEvent(e, input.get(), options, window.get()) && open;
-    }
+    for (const WindowEvent& e : events)
+      open = applyWindowEvent(e, input.get(), options, window.get(), &capture) && open;
     if (!open) break;
     int w = window->width(), h = window->height();
     input.get().setScreenSize(Vec2(float(w), float(h)));

@@ -97,20 +97,37 @@ class WindowEventsTest : public test::UiFixture {
     e.key.keysym.sym = key;
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
   }
-  // What the windowed loop does with the events of one frame, then the frame.
-  void loopFrame() {
+  // What the windowed loop does with the events of one frame (SDL's, then `more`), then the
+  // frame.
+  void loopFrame(std::vector<WindowEvent> more = {}) {
     std::vector<WindowEvent> events;
     window->pollEvents(events);
+    events.insert(events.end(), more.begin(), more.end());
     WindowOptions options;
-    for (const WindowEvent& e : events) {
-      capture.onEvent(e);
-      applyWindowEvent(e, input, options, window.get());
-    }
+    for (const WindowEvent& e : events) applyWindowEvent(e, input, options, window.get(), &capture);
     frame();
-    window->setMouseCaptured(capture.wanted(MouseCapture::kPlayedScene, 1));
+    window->setMouseCaptured(capture.wanted(scene, 1));
   }
+  static WindowEvent mouse(K kind, Vec2 position, Vec2 delta = {0, 0}) {
+    WindowEvent e = event(kind);
+    e.position = position;
+    e.delta = delta;
+    return e;
+  }
+  // A click on the option button, in the frames of `loopFrame`; answers whether the mouse
+  // finger showed up in any of them.
+  bool clickTheOptionButton() {
+    bool seen = false;
+    for (K kind : {K::MouseDown, K::MouseUp, K::MouseMove}) {
+      loopFrame({mouse(kind, kOptionButtonCentre)});
+      seen = seen || input.touchById(Input::kMouseFingerId);
+    }
+    return seen;
+  }
+  const Vec2 kOptionButtonCentre{1230, 670};  // the button laid out in SetUp
   std::unique_ptr<Window> window;
   MouseCapture capture;
+  std::string scene = MouseCapture::kPlayedScene;
   int opened = 0;
 };
 
@@ -139,6 +156,53 @@ TEST_F(WindowEventsTest, EscLetsGoOfTheMouseAndAClickTakesItBack) {
   loopFrame();
   EXPECT_TRUE(window->mouseCaptured());
   window->setMouseCaptured(false);
+}
+
+// SDL parks the hidden cursor of a held mouse at a clamped spot, which may lie on a control the
+// player cannot see; a click there must tap nothing, and the mouse still looks.
+TEST_F(WindowEventsTest, WhileTheMouseIsHeldAClickTapsNoControlAndMotionStillLooks) {
+  loopFrame();
+  ASSERT_TRUE(window->mouseCaptured());
+  EXPECT_FALSE(clickTheOptionButton());
+  EXPECT_EQ(opened, 0);
+  loopFrame({mouse(K::MouseMove, kOptionButtonCentre, {7, -3})});
+  EXPECT_EQ(input.mouseMotionThisFrame(), Vec2(7, -3));
+  EXPECT_EQ(input.touchById(Input::kMouseFingerId), nullptr);
+  window->setMouseCaptured(false);
+}
+
+TEST_F(WindowEventsTest, TheClickThatTakesTheMouseBackTapsNoControl) {
+  loopFrame();
+  loopFrame({event(K::FocusLost)});
+  loopFrame({event(K::FocusGained)});
+  ASSERT_FALSE(window->mouseCaptured());
+  EXPECT_FALSE(clickTheOptionButton());
+  EXPECT_TRUE(window->mouseCaptured());
+  EXPECT_EQ(opened, 0);
+  window->setMouseCaptured(false);
+}
+
+TEST_F(WindowEventsTest, AButtonHeldAsTheHouseTakesTheMouseStaysPutAndStillLifts) {
+  scene = "Menu";
+  loopFrame({mouse(K::MouseDown, {100, 100})});
+  scene = MouseCapture::kPlayedScene;
+  loopFrame();
+  ASSERT_TRUE(window->mouseCaptured());
+  loopFrame({mouse(K::MouseMove, kOptionButtonCentre)});
+  ASSERT_NE(input.touchById(Input::kMouseFingerId), nullptr);
+  EXPECT_EQ(input.touchById(Input::kMouseFingerId)->position, Vec2(100, 100));
+  loopFrame({mouse(K::MouseUp, {100, 100})});
+  ASSERT_NE(input.touchById(Input::kMouseFingerId), nullptr);
+  EXPECT_EQ(input.touchById(Input::kMouseFingerId)->phase, TouchPhase::Ended);
+  window->setMouseCaptured(false);
+}
+
+TEST_F(WindowEventsTest, InAMenuTheMouseIsAFingerThatTaps) {
+  scene = "Menu";
+  loopFrame();
+  ASSERT_FALSE(window->mouseCaptured());
+  EXPECT_TRUE(clickTheOptionButton());
+  EXPECT_EQ(opened, 1);
 }
 
 }  // namespace
