@@ -64,6 +64,7 @@ class SceneBuilder {
   struct FieldReader;
   void registerPaths(Object& o, const std::string& path, bool copied = false);
   void resolveReferences();
+  void resolveRegisteredReferences();
   void checkLookups();
   std::string objectPathOf(const Object& o) const;
 
@@ -399,6 +400,9 @@ Object* SceneBuilder::buildFromTemplate(const Json& j, Object* parent,
   }
   std::string path = parentPath.empty() ? name : parentPath + "/" + name;
   if (!copyFits(templateName, path, depth)) return nullptr;
+  // A copy inside a template is made while the templates' references still wait; the ones
+  // into templates already built are aimed first, so the copy carries them.
+  if (!where.empty() && where[0] == '@') resolveRegisteredReferences();
   Object* o = world_.instantiate(*templ, parent);
   o->setName(name);
   registerPaths(*o, path);
@@ -677,6 +681,19 @@ void SceneBuilder::resolveReferences() {
       continue;
     }
     ref.aim(it->second);
+  }
+}
+
+// Aims the waiting references whose paths exist by now and leaves the others waiting.
+void SceneBuilder::resolveRegisteredReferences() {
+  std::vector<PendingRef> pending;
+  pending.swap(pending_);
+  for (auto& ref : pending) {
+    auto it = byPath_.find(ref.path);
+    if (it == byPath_.end())
+      pending_.push_back(std::move(ref));
+    else
+      ref.aim(it->second);
   }
 }
 

@@ -119,6 +119,24 @@ TEST_F(SceneFile, TemplatesAreNotInTheSceneAndInstancesOverrideThem) {
   EXPECT_EQ(clone->getComponent<Probe>()->target.get(), clone->findChild("Bulb"));
 }
 
+TEST_F(SceneFile, ACopyInsideATemplateKeepsTheReferencesOfItsTemplate) {
+  auto r = load(R"({"templates": [
+      {"name": "Lamp", "components": [{"type": "Probe", "fields": {"target": "@Lamp/Bulb",
+       "list": ["@Lamp/Bulb"], "calls": [{"target": "@Lamp", "component": "Probe",
+       "operation": "poke"}]}}], "children": [{"name": "Bulb"}]},
+      {"name": "Room", "children": [{"from": "Lamp"}]}],
+    "objects": [{"name": "Player"}, {"from": "Room", "name": "Hall"}]})");
+  EXPECT_TRUE(r.diagnostics.empty()) << messages(r);
+  Object* lamp = world.find("Hall")->findChild("Lamp");
+  ASSERT_NE(lamp, nullptr);
+  auto* probe = lamp->getComponent<Probe>();
+  EXPECT_EQ(probe->target.get(), lamp->findChild("Bulb"));
+  ASSERT_EQ(probe->list.size(), 1u);
+  EXPECT_EQ(probe->list[0].get(), lamp->findChild("Bulb"));
+  ASSERT_EQ(probe->calls.size(), 1u);
+  EXPECT_EQ(probe->calls[0].target.get(), lamp);
+}
+
 TEST_F(SceneFile, ReportsEveryProblemWithItsPlace) {
   assets.addCategory("clip", [](const std::string& n) { return n == "bang"; });
   auto r = load(R"({"objects": [
