@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <random>
 
@@ -145,11 +146,18 @@ fs::path cachedTexturePath(const fs::path& folder, const TextureRecipe& recipe) 
 }
 
 std::optional<Bitmap> loadCachedTexture(const fs::path& folder, const TextureRecipe& recipe) {
-  std::ifstream in(cachedTexturePath(folder, recipe), std::ios::binary);
+  fs::path file = cachedTexturePath(folder, recipe);
+  auto [w, h] = drawnSize(recipe);
+  // Opening a FIFO (or a link to one) would wait for a writer forever, so only a plain file of
+  // exactly the size we write is opened at all.
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::status(file, ec))) return std::nullopt;
+  uintmax_t size = fs::file_size(file, ec);
+  if (ec || size != sizeof(CacheHeader) + uintmax_t(w) * h * 4) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   CacheHeader header{};
   if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
-  auto [w, h] = drawnSize(recipe);
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kCacheFormat ||
       header.key != textureRecipeKey(recipe) || header.width != w || header.height != h)
     return std::nullopt;
@@ -239,9 +247,18 @@ std::vector<Bitmap> TexturePixels::make(const TextureRecipe& recipe) {
 void TexturePixels::fill(Slot& slot, std::unique_lock<std::mutex>& lock) {
   slot.state = State::Working;
   lock.unlock();
-  std::vector<Bitmap> levels = make(slot.recipe);
+  std::vector<Bitmap> levels;
+  std::exception_ptr failure;
+  // A throw here would leave the slot Working and everyone waiting on it forever; whoever asks
+  // for it gets the error instead.
+  try {
+    levels = make(slot.recipe);
+  } catch (...) {
+    failure = std::current_exception();
+  }
   lock.lock();
   slot.levels = std::move(levels);
+  slot.failure = failure;
   slot.state = State::Done;
   done_.notify_all();
 }
@@ -279,6 +296,7 @@ const std::vector<Bitmap>& TexturePixels::levels(const TextureRecipe& recipe) {
   // Nobody has started it: making it here beats waiting behind the workers' queue.
   if (slot.state == State::Pending) fill(slot, lock);
   done_.wait(lock, [&] { return slot.state == State::Done; });
+  if (slot.failure) std::rethrow_exception(slot.failure);
   return slot.levels;
 }
 

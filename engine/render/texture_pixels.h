@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -75,6 +76,7 @@ class TexturePixels {
     uint64_t key = 0;
     State state = State::Pending;
     std::vector<Bitmap> levels;
+    std::exception_ptr failure;  // what making it threw, rethrown to whoever asks for it
   };
   void work();
   std::vector<Bitmap> make(const TextureRecipe& recipe);

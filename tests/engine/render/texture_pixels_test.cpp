@@ -1,10 +1,15 @@
 #include "engine/render/texture_pixels.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <random>
+#include <thread>
 
 namespace morva {
 namespace {
@@ -236,6 +241,46 @@ TEST(TextureCache, AChangedRecipeNeverReadsTheOldPicture) {
   // Even a file of the old picture put under the new name is refused by its key.
   fs::copy_file(cachedTexturePath(cache.path(), before), cachedTexturePath(cache.path(), after));
   EXPECT_FALSE(loadCachedTexture(cache.path(), after));
+}
+
+// Opening a FIFO for reading waits for a writer. While the load runs, a writer tries to join
+// the FIFO without waiting: it gets in only if the loader has it open, and then lets it go.
+bool loaderOpens(const fs::path& fifo, const fs::path& folder, const TextureRecipe& r) {
+  std::atomic<bool> loaded{false}, opened{false};
+  std::thread writer([&] {
+    while (!loaded && !opened) {
+      int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        opened = true;
+        ::close(fd);
+      }
+      std::this_thread::yield();
+    }
+  });
+  EXPECT_FALSE(loadCachedTexture(folder, r));
+  loaded = true;
+  writer.join();
+  return opened;
+}
+
+TEST(TextureCache, AFifoOrALinkToOneIsNeverOpened) {
+  TextureRecipe r = recipe("floor", TexturePattern::Plaster, 7);
+  for (bool throughLink : {false, true}) {
+    CacheFolder cache;
+    fs::create_directories(cache.path());
+    fs::path entry = cachedTexturePath(cache.path(), r);
+    fs::path fifo = throughLink ? cache.path() / "elsewhere" : entry;
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    if (throughLink) fs::create_symlink(fifo, entry);
+    bool opened = loaderOpens(fifo, cache.path(), r);
+    EXPECT_FALSE(opened) << (throughLink ? "link" : "fifo");
+    if (opened) continue;  // the workers would wait on it for good
+
+    TextureLibrary lib;
+    lib.add(r);
+    TexturePixels pixels(lib, {cache.path(), 1});
+    EXPECT_EQ(pixels.pixels(r).rgba, generateTexture(r).rgba);
+  }
 }
 
 TEST(TextureCache, AFolderThatCannotBeMadeStoresNothingAndStillGivesPixels) {
