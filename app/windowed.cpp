@@ -20,11 +20,6 @@ constexpr float kMaxFrameSeconds = 0.1f;
 
 // The game's texture library when the app provides one; otherwise the built-ins plus the
 // recipe files of the assets folder (MORVA_ASSETS, else this source tree's).
-std::unique_ptr<TexturePixels> startTexturePixels(const TextureLibrary& library) {
-  return std::make_unique<TexturePixels>(library,
-                                         TexturePixelsOptions{defaultTextureCacheFolder()});
-}
-
 class Textures {
  public:
   explicit Textures(World& world) {
@@ -179,16 +174,14 @@ int runWindowed(World& world, const WindowOptions& options,
   config.height = options.height;
   config.fullscreen = options.fullscreen;
   config.vsync = options.vsync;
-  // The textures' pixels are made while the window and its GL context come up.
-  Textures textures(world);
-  auto pixels = startTexturePixels(textures.get());
   std::string error;
   auto window = Window::open(config, error);
   if (!window) {
     std::fprintf(stderr, "morva: %s\n", error.c_str());
     return 1;
   }
-  Renderer renderer(textures.get(), std::move(pixels));
+  Textures textures(world);
+  Renderer renderer(textures.get(), {defaultTextureCacheFolder()});
   InputHookup input(world);
   MouseCapture capture;
   std::vector<WindowEvent> events;
@@ -230,15 +223,14 @@ int writeScreenshot(World& world, const std::string& pngPath, int width, int hei
   config.height = height;
   config.offscreen = true;
   config.vsync = false;
-  Textures textures(world);
-  auto pixels = startTexturePixels(textures.get());
   std::string error;
   auto window = Window::open(config, error);
   if (!window) {
     std::fprintf(stderr, "morva: %s (try SDL_VIDEODRIVER=offscreen)\n", error.c_str());
     return 1;
   }
-  Renderer renderer(textures.get(), std::move(pixels));
+  Textures textures(world);
+  Renderer renderer(textures.get(), {defaultTextureCacheFolder()});
   InputHookup input(world);
   input.get().setScreenSize(Vec2(float(width), float(height)));
   // A paused game (time scale 0) never reaches `seconds`; stop after a generous frame count.

@@ -195,11 +195,7 @@ int countFrames(int n, int idleBoxes, bool inert) {
   else
     addIdleBoxes(*game->world, idleBoxes);
   settle(*game->world);
-  const Time& t = game->world->time();
-  double stepsBefore = t.fixedTime / kFrame;
   framesOfMorva(*game->world, n);
-  std::printf("time scale %.2f, %.0f physics steps in %d frames\n", t.timeScale,
-              t.fixedTime / kFrame - stepsBefore, n);
   Bare bare(idleBoxes);
   framesOfBullet(bare, n);
   std::printf("ran %d frames of each with %d idle boxes\n", n, idleBoxes);

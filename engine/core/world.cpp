@@ -474,15 +474,7 @@ void World::runHook(uint32_t list, Hook hook) {
     if (!c || c->hookPass_[h] != pass) continue;
     c->hookPass_[h] = 0;
     if (c->destroying_ || !c->enabled_ || !c->started_ || !c->object_->activeInHierarchy_) continue;
-    if (hook(*c)) continue;
-    for (auto it = c->liveSlots_.begin(); it != c->liveSlots_.end(); ++it)
-      if (it->first == list) {
-        items[it->second] = nullptr;
-        ++liveLists_[list].holes;
-        ++liveHoles_;
-        c->liveSlots_.erase(it);
-        break;
-      }
+    if (!hook(*c)) leaveList(list, *c);
   }
 }
 

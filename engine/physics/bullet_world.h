@@ -77,6 +77,11 @@ struct Entry {
 };
 
 Part* partOf(const btCollisionObject* object);
+// Two colliders as one key, whichever way round they are given.
+inline std::pair<const Component*, const Component*> pairKey(const Component* a,
+                                                             const Component* b) {
+  return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+}
 // True when the two parts carry a pair of colliders told to ignore each other.
 bool ignoredPair(const PhysicsWorld::Impl& impl, const Part& a, const Part& b);
 
@@ -112,25 +117,19 @@ struct PhysicsWorld::Impl {
   std::vector<Joint> joints;
   bool jointsDirty = false;
 
-  struct Ignore {
+  // Colliders told not to touch, keyed by their addresses in address order (pairKey). An entry
+  // counts only while both colliders live: one freed without telling physics must not pass its
+  // address on to the next collider made in the same place.
+  struct Ignored {
     Ref<Component> a, b;
-    const Component* keyA = nullptr;
-    const Component* keyB = nullptr;
+    bool live() const { return a && b; }
   };
-  std::vector<Ignore> ignores;
-  // The same pairs by address, lower first, for the checks the broadphase and the sweeps make
-  // for every candidate pair; remade whenever `ignores` changes.
   struct KeyHash {
     size_t operator()(const std::pair<const Component*, const Component*>& k) const {
       return std::hash<const void*>()(k.first) * 31 ^ std::hash<const void*>()(k.second);
     }
   };
-  // A key counts only while both its colliders live: a collider freed without being told to
-  // physics must not pass its address on to the next one made in the same place.
-  std::unordered_map<std::pair<const Component*, const Component*>,
-                     std::pair<Ref<Component>, Ref<Component>>, KeyHash>
-      ignoredKeys;
-  void rememberIgnores();
+  std::unordered_map<std::pair<const Component*, const Component*>, Ignored, KeyHash> ignores;
 
   // Colliders overlapping a trigger, keyed by the pair's addresses in address order.
   struct Pair {

@@ -229,9 +229,8 @@ void placeCapsule(PhysicsWorld& physics, Part& capsule, CharacterController& cc,
   btTransform pose(btQuaternion::getIdentity(), center);
   capsule.object->setWorldTransform(pose);
   physics.impl().world.updateSingleAabb(capsule.object.get());
-  // The capsule is where the move left it; other parts of the object (a trigger on the
-  // player) follow the transform at the next step.
-  if (capsule.entry->parts.size() == 1) capsule.entry->version = t.version();
+  // The rest of the object (a trigger on the player) follows the moved transform at the next
+  // step, as any moved object does.
 }
 
 // The horizontal part of a move: along the ground first; when that runs into something, up by

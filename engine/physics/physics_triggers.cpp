@@ -15,10 +15,6 @@ constexpr btScalar kTriggerTouch = 0.001f;
 using PairKey = PhysicsWorld::Impl::PairKey;
 using Pair = PhysicsWorld::Impl::Pair;
 
-PairKey keyOf(const Component* a, const Component* b) {
-  return a < b ? PairKey{a, b} : PairKey{b, a};
-}
-
 enum class Phase { Enter, Stay, Exit };
 
 void call(Component& target, Phase phase, Component& other) {
@@ -80,7 +76,7 @@ void addTouchingPairs(const btPersistentManifold& m, std::map<PairKey, Pair>& no
     Component* a = pa->collider(pt.m_index0);
     Component* b = pb->collider(pt.m_index1);
     if (!a || !b) continue;
-    now.try_emplace(keyOf(a, b), Pair{Ref<Component>(a), Ref<Component>(b), now.size()});
+    now.try_emplace(pairKey(a, b), Pair{Ref<Component>(a), Ref<Component>(b), now.size()});
   }
 }
 
@@ -149,13 +145,10 @@ void PhysicsWorld::colliderDestroyed(Component& collider) {
     if (mine(p)) now.push_back(p);
   impl.pendingExits.erase(std::remove_if(impl.pendingExits.begin(), impl.pendingExits.end(), mine),
                           impl.pendingExits.end());
-  impl.ignores.erase(std::remove_if(impl.ignores.begin(), impl.ignores.end(),
-                                    [&](const Impl::Ignore& ig) {
-                                      return ig.keyA == &collider || ig.keyB == &collider ||
-                                             !ig.a || !ig.b;
-                                    }),
-                     impl.ignores.end());
-  impl.rememberIgnores();
+  std::erase_if(impl.ignores, [&](const auto& entry) {
+    const auto& [key, ignored] = entry;
+    return key.first == &collider || key.second == &collider || !ignored.live();
+  });
   for (const Pair& p : now) deliver(p, Phase::Exit);
 }
 
@@ -164,16 +157,13 @@ void PhysicsWorld::colliderDestroyed(Component& collider) {
 void PhysicsWorld::ignoreCollision(Component& a, Component& b, bool ignore) {
   Impl& impl = *impl_;
   if (&a == &b) return;
-  auto same = [&](const Impl::Ignore& ig) {
-    return (ig.a.get() == &a && ig.b.get() == &b) || (ig.a.get() == &b && ig.b.get() == &a);
-  };
-  auto it = std::find_if(impl.ignores.begin(), impl.ignores.end(), same);
-  if (ignore == (it != impl.ignores.end())) return;
+  auto key = pairKey(&a, &b);
+  auto it = impl.ignores.find(key);
+  if (ignore == (it != impl.ignores.end() && it->second.live())) return;
   if (ignore)
-    impl.ignores.push_back({Ref<Component>(&a), Ref<Component>(&b), &a, &b});
+    impl.ignores.insert_or_assign(key, Impl::Ignored{Ref<Component>(&a), Ref<Component>(&b)});
   else
     impl.ignores.erase(it);
-  impl.rememberIgnores();
 
   flush();
   Part* pa = impl.partCarrying(a);
@@ -195,10 +185,8 @@ void PhysicsWorld::ignoreCollision(Component& a, Component& b, bool ignore) {
 }
 
 bool PhysicsWorld::collisionIgnored(const Component& a, const Component& b) const {
-  for (const auto& ig : impl_->ignores)
-    if ((ig.a.get() == &a && ig.b.get() == &b) || (ig.a.get() == &b && ig.b.get() == &a))
-      return true;
-  return false;
+  auto it = impl_->ignores.find(pairKey(&a, &b));
+  return it != impl_->ignores.end() && it->second.live();
 }
 
 }  // namespace morva

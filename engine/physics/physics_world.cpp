@@ -46,28 +46,12 @@ bool carries(const Part& p, const Component* c) {
 
 }  // namespace
 
-void PhysicsWorld::Impl::rememberIgnores() {
-  ignoredKeys.clear();
-  for (const auto& ig : ignores) {
-    const Component* x = ig.a.get();
-    const Component* y = ig.b.get();
-    if (x && y)
-      ignoredKeys.emplace(
-          std::make_pair(std::min(x, y, std::less<>()), std::max(x, y, std::less<>())),
-          std::make_pair(ig.a, ig.b));
-  }
-}
-
 bool ignoredPair(const PhysicsWorld::Impl& impl, const Part& a, const Part& b) {
-  if (impl.ignoredKeys.empty()) return false;
+  if (impl.ignores.empty()) return false;
   for (const auto& ra : a.colliders)
     for (const auto& rb : b.colliders) {
-      const Component* x = ra.get();
-      const Component* y = rb.get();
-      if (!x || !y) continue;
-      auto it =
-          impl.ignoredKeys.find({std::min(x, y, std::less<>()), std::max(x, y, std::less<>())});
-      if (it != impl.ignoredKeys.end() && it->second.first && it->second.second) return true;
+      auto it = impl.ignores.find(pairKey(ra.get(), rb.get()));
+      if (it != impl.ignores.end() && it->second.live()) return true;
     }
   return false;
 }

@@ -327,8 +327,7 @@ QualityPreset qualityPreset(int level) {
 
 struct Renderer::Gpu {
   const TextureLibrary& library;
-  std::unique_ptr<TexturePixels> ownPixels;
-  TexturePixels& pixels;
+  TexturePixels pixels;
   GLuint surface = 0, ui = 0;
   GLuint uiVao = 0, uiVbo = 0;
   GLuint fontTexture = 0;
@@ -341,8 +340,8 @@ struct Renderer::Gpu {
   std::vector<UiVertex> uiVertices;
   std::unordered_map<std::string, GLint> uniforms;
 
-  Gpu(const TextureLibrary& lib, std::unique_ptr<TexturePixels> made)
-      : library(lib), ownPixels(std::move(made)), pixels(*ownPixels) {
+  Gpu(const TextureLibrary& lib, TexturePixelsOptions pixelOptions)
+      : library(lib), pixels(lib, std::move(pixelOptions)) {
     surface = link(kSurfaceVertex, kSurfaceFragment, shaderErrors);
     ui = link(kUiVertex, kUiFragment, shaderErrors);
     glGenVertexArrays(1, &uiVao);
@@ -402,9 +401,6 @@ struct Renderer::Gpu {
 };
 
 Renderer::Renderer(const TextureLibrary& textures, TexturePixelsOptions pixels)
-    : Renderer(textures, std::make_unique<TexturePixels>(textures, std::move(pixels))) {}
-
-Renderer::Renderer(const TextureLibrary& textures, std::unique_ptr<TexturePixels> pixels)
     : gpu_(std::make_unique<Gpu>(textures, std::move(pixels))) {}
 
 Renderer::~Renderer() = default;

@@ -41,8 +41,6 @@ class Renderer {
   // is built, on worker threads and from `pixels.cacheFolder` when set, so the first frame
   // that shows them waits for as little as it can; GL copies are made on first use.
   explicit Renderer(const TextureLibrary& textures, TexturePixelsOptions pixels = {});
-  // With pixels already being made for `textures` (started before the window opened, say).
-  Renderer(const TextureLibrary& textures, std::unique_ptr<TexturePixels> pixels);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

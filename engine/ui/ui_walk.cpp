@@ -40,12 +40,18 @@ void classify(Component* c, UiParts& p) {
   }
 }
 
-}  // namespace
-
-UiParts uiPartsOf(const Object& o) {
+// The first enabled canvas, rect, screen texture, image and text of an object.
+UiParts classified(const Object& o) {
   UiParts p;
   for (const auto& c : o.components())
     if (c->enabled()) classify(c.get(), p);
+  return p;
+}
+
+}  // namespace
+
+UiParts uiPartsOf(const Object& o) {
+  UiParts p = classified(o);
   // Controls may be subclassed by whoever needs a new one, so they are found by casting; only
   // objects that are UI at all pay for it.
   if (!p.rect && !p.image && !p.screen) return p;
@@ -78,12 +84,8 @@ void walkCanvasTree(Object& o, const Rect& parent, float ppu, bool root,
 
 // Whether an enabled canvas on an active ancestor already draws this object.
 bool underCanvas(const Object& o) {
-  for (const Object* p = o.parent(); p; p = p->parent()) {
-    UiParts parts;
-    for (const auto& c : p->components())
-      if (c->enabled()) classify(c.get(), parts);
-    if (parts.canvas) return true;
-  }
+  for (const Object* p = o.parent(); p; p = p->parent())
+    if (classified(*p).canvas) return true;
   return false;
 }
 
@@ -95,13 +97,11 @@ void collectUiElements(World& world, Vec2 screenSize, std::vector<UiElement>& ou
   // of objects that draw nothing costs the UI nothing.
   std::vector<Canvas*> canvases;
   for (Canvas* c : world.live<Canvas>())
-    if (uiPartsOf(c->object()).canvas == c && !underCanvas(c->object())) canvases.push_back(c);
+    if (classified(c->object()).canvas == c && !underCanvas(c->object())) canvases.push_back(c);
   for (ScreenTexture* t : world.live<ScreenTexture>()) {
     Object& o = t->object();
     if (underCanvas(o)) continue;
-    UiParts parts;
-    for (const auto& c : o.components())
-      if (c->enabled()) classify(c.get(), parts);
+    UiParts parts = classified(o);
     if (parts.canvas || parts.screen != t) continue;  // a canvas's own, or a second one
     out.push_back({&o, t->rect(), 1, false, parts});
   }
