@@ -106,7 +106,7 @@ class Reader {
 }  // namespace
 
 std::filesystem::path scenePath() {
-  return std::filesystem::path(MORVA_SOURCE_DIR) / "assets" / "scenes" / "Scene.json";
+  return std::filesystem::path(MORVA_SOURCE_DIR) / "assets" / "scenes" / "TestBlock.json";
 }
 
 Block readBlock(const std::filesystem::path& sceneFile) {

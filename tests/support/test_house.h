@@ -1,6 +1,6 @@
 #pragma once
 // The test house for tests and benchmarks: the static boxes and lights of the generated house
-// scene (assets/scenes/Scene.json, written by tools/scenes/house_block.py), read from that file
+// scene (assets/scenes/TestBlock.json, written by tools/scenes/house_block.py), read from that file
 // so every test stands in the same house the game loads. Its sizes and named places are in
 // house_sizes.h, written by the same generator.
 //
@@ -45,7 +45,7 @@ struct Block {
   std::vector<Light> lights;
 };
 
-// assets/scenes/Scene.json in the source tree.
+// assets/scenes/TestBlock.json in the source tree.
 std::filesystem::path scenePath();
 
 // Reads the boxes (objects with a box mesh or a solid box collider) and the point lights of a

@@ -45,7 +45,7 @@ Vec3 playSession(World& world, Input& input) {
 
 TEST_F(Recording, AReplayEndsWhereTheSessionEnded) {
   std::string path = (settingsDir / "session.script").string();
-  load("Scene");
+  load("TestBlock");
   Vec3 end;
   {
     InputRecorder recorder(world(), *game->input, path, "test session");
@@ -67,7 +67,7 @@ TEST_F(Recording, AReplayEndsWhereTheSessionEnded) {
   // A fresh game, the same scene and seed, the script instead of the person.
   game.reset();
   start();
-  load("Scene");
+  load("TestBlock");
   std::ostringstream out;
   ScriptResult result = runScript(
       world(), lines, path, [&] { world().frame(0.02f); }, out);

@@ -344,7 +344,7 @@ TEST(AgentBeforeTheMesh, IsPlacedWhenTheSceneHasLoaded) {
     agent = o->addComponent<NavMeshAgent>();
     return true;
   });
-  ASSERT_TRUE(world.loadSceneNow("Scene"));
+  ASSERT_TRUE(world.loadSceneNow("TestBlock"));
   ASSERT_TRUE(nav.isBuilt());
   ASSERT_NE(agent, nullptr);
   EXPECT_TRUE(agent->isOnNavMesh());

@@ -25,7 +25,7 @@ class SceneFlow : public GameTest {
 };
 
 TEST_F(SceneFlow, TheInGameMenuStopsTimeAndResumingStoresTheSensitivity) {
-  load("Scene");
+  load("TestBlock");
   frames(1);
   object("SavedValue").getComponent<game::saveSensitivityData>()->sliderValue = 120.9f;
   openInGameMenu();
@@ -120,7 +120,7 @@ TEST_F(SceneFlow, ContinueWithoutItsLoadingScreenStillLoadsButStopsThere) {
 }
 
 TEST_F(SceneFlow, MenuReachedFromAPausedGameRunsAtNormalSpeedWithSound) {
-  load("Scene");
+  load("TestBlock");
   frames(1);
   openInGameMenu();
   EXPECT_FLOAT_EQ(world().time().timeScale, 0);
@@ -137,7 +137,7 @@ TEST_F(SceneFlow, MenuReachedFromAPausedGameRunsAtNormalSpeedWithSound) {
 
 TEST_F(SceneFlow, BackToMenuStoresSensitivityClearsTheTeddyAndReturns) {
   settings().setInt(keys::kTeddyInPlace, 1);
-  load("Scene");
+  load("TestBlock");
   frames(1);
   auto* saved = object("SavedValue").getComponent<game::saveSensitivityData>();
   saved->sliderValue = 87.6f;
@@ -156,14 +156,14 @@ TEST_F(SceneFlow, BackToMenuStoresSensitivityClearsTheTeddyAndReturns) {
 
 TEST_F(SceneFlow, BackToMenuWithoutItsValueHolderDoesNothing) {
   settings().setInt(keys::kTeddyInPlace, 1);
-  load("Scene");
+  load("TestBlock");
   frames(1);
   world().destroy(world().find("SavedValue"));
   frames(1);
   openInGameMenu();
   button("MainMenuButton").click();
   frames(1);
-  EXPECT_EQ(world().sceneName(), "Scene");
+  EXPECT_EQ(world().sceneName(), "TestBlock");
   EXPECT_EQ(settings().getInt(keys::kTeddyInPlace), 1);
 }
 
@@ -211,7 +211,7 @@ TEST_F(SceneFlow, QuitCornerIsDeadWhileThePlayPanelIsOpen) {
 }
 
 TEST_F(SceneFlow, ClosingTheInGameMenuWithoutItsValueHolderStillRestoresTime) {
-  load("Scene");
+  load("TestBlock");
   frames(1);
   world().destroy(world().find("SavedValue"));
   frames(1);
@@ -222,7 +222,7 @@ TEST_F(SceneFlow, ClosingTheInGameMenuWithoutItsValueHolderStillRestoresTime) {
 }
 
 TEST_F(SceneFlow, ClosingTheInGameMenuRestoresTimeBeforeAnyOtherStep) {
-  load("Scene");
+  load("TestBlock");
   frames(1);
   openInGameMenu();
   auto* close = dynamic_cast<game::closeOptionMenuIG*>(

@@ -28,7 +28,7 @@ TEST_F(ValueHolders, FiveRoundTripsToTheHouseKeepOneSavedValueTheSceneUses) {
   frames(1);
   for (int trip = 1; trip <= 5; ++trip) {
     SCOPED_TRACE(trip);
-    world().loadScene("Scene");
+    world().loadScene("TestBlock");
     frames(2);
     auto holders = everyLive<game::saveSensitivityData>(world());
     ASSERT_EQ(holders.size(), 1u);
@@ -44,12 +44,12 @@ TEST_F(ValueHolders, FiveRoundTripsToTheHouseKeepOneSavedValueTheSceneUses) {
 }
 
 TEST_F(ValueHolders, FindByNameAnswersTheNewcomerFromTheMomentItWakes) {
-  load("Scene");
+  load("TestBlock");
   frames(1);
   Object* first = world().find("SavedValue");
   ASSERT_TRUE(first);
   load("Menu");
-  load("Scene");  // no frame in between: the earlier copy is not yet swept away
+  load("TestBlock");  // no frame in between: the earlier copy is not yet swept away
   Object* second = world().find("SavedValue");
   ASSERT_TRUE(second);
   EXPECT_NE(second, first);

@@ -19,7 +19,7 @@ class HouseBlock : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    load("Scene");
+    load("TestBlock");
     frames(10);
   }
   game::FPSControllerNEW& fps() { return *object("Player").getComponent<game::FPSControllerNEW>(); }

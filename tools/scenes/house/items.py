@@ -1,0 +1,9 @@
+"""(being written)"""
+
+
+def place(objects):
+    pass
+
+
+def templates():
+    return []
