@@ -53,7 +53,7 @@ std::unique_ptr<Game> houseGame() {
   options.settings = benchSettings();
   auto game = std::make_unique<Game>(options);
   game->world->log().setSink([](Log::Level, const std::string&) {});
-  game->world->loadSceneNow("Scene");
+  game->world->loadSceneNow("TestBlock");
   return game;
 }
 

@@ -14,6 +14,8 @@ void Camera::declare(Declaration& d) {
   d.field("farClipPlane", farClipPlane);
   d.field("depth", depth);
   d.field("clearColor", clearColor);
+  d.field("orthographic", orthographic);
+  d.field("orthographicSize", orthographicSize);
 }
 
 float Camera::safeNear() const {
@@ -37,6 +39,10 @@ Mat4 Camera::viewMatrix() const {
 
 Mat4 Camera::projectionMatrix(float aspect) const {
   if (!(aspect > 0)) aspect = 1;
+  if (orthographic) {
+    float half = std::max(orthographicSize, 0.001f);
+    return glm::ortho(-half * aspect, half * aspect, -half, half, safeNear(), safeFar());
+  }
   return glm::perspective(glm::radians(safeFieldOfView()), aspect, safeNear(), safeFar());
 }
 

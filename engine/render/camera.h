@@ -15,6 +15,10 @@ class Camera : public Component {
   float farClipPlane = 1000;   ///< metres [Limit: > nearClipPlane]
   float depth = 0;             ///< higher draws over lower; the highest enabled one renders
   Color clearColor{0.02f, 0.02f, 0.03f, 1};
+  // A parallel view (plans of the house): `orthographicSize` metres from the middle of the
+  // picture to its top and bottom edges; the field of view is then unused.
+  bool orthographic = false;
+  float orthographicSize = 5;  ///< [Limit: > 0]
 
   const char* typeName() const override { return "Camera"; }
   void declare(Declaration& d) override;

@@ -629,6 +629,7 @@ class Renderer::ScenePass {
     glDrawElements(GL_TRIANGLES, GLsizei(sub.count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(size_t(sub.first) * sizeof(uint32_t)));
     ++stats_.drawCalls;
+    stats_.triangles += sub.count / 3;
   }
 
   // Debug view: a small ball in each light's own colour where each light of this frame sits,

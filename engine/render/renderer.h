@@ -28,6 +28,7 @@ QualityPreset qualityPreset(int level);
 
 struct RenderStats {
   int drawCalls = 0;
+  size_t triangles = 0;  ///< of the 3D view's draw calls
   int lightsUsed = 0;
   int objectsCulled = 0;
   int uiQuads = 0;

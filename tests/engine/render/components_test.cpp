@@ -136,5 +136,27 @@ TEST_F(RenderComponents, CameraLooksDownItsForwardAndClipsAtItsPlanes) {
   EXPECT_GT((vp * Vec4(-9, 2, 3, 1)).w * -1, 0) << "behind the camera";
 }
 
+TEST_F(RenderComponents, AnOrthographicCameraMapsItsSizeToTheEdgesAtEveryDistance) {
+  auto* c = world.create("PlanCamera")->addComponent<Camera>();
+  c->transform().setPosition({10, 50, 20});
+  c->transform().setEulerAngles({90, 0, 0});  // looking straight down, north at the top
+  c->orthographic = true;
+  c->orthographicSize = 8;
+  c->nearClipPlane = 1;
+  c->farClipPlane = 100;
+  Mat4 vp = c->projectionMatrix(2.0f) * c->viewMatrix();
+  auto ndc = [&](Vec3 p) {
+    Vec4 clip = vp * Vec4(p, 1);
+    return Vec3(clip) / clip.w;
+  };
+  for (float y : {0.0f, 30.0f}) {
+    SCOPED_TRACE(y);
+    EXPECT_NEAR(ndc({10, y, 28}).y, 1, 1e-4) << "8 m north is the top edge";
+    EXPECT_NEAR(ndc({10, y, 12}).y, -1, 1e-4);
+    EXPECT_NEAR(ndc({26, y, 20}).x, 1, 1e-4) << "twice as wide: 16 m east is the right edge";
+  }
+  EXPECT_GT(ndc({10, -60, 20}).z, 1) << "beyond the far plane";
+}
+
 }  // namespace
 }  // namespace morva

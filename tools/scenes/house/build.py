@@ -17,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import kit  # noqa: E402
+import clips  # noqa: E402,F401  (the door families' clips)
 import cellar  # noqa: E402
 import ground  # noqa: E402
 import garage  # noqa: E402

@@ -1,0 +1,143 @@
+// Renders a scene from a chosen eye, or as a plan from straight above, into a PNG: the house's
+// pictures for its docs and for whoever builds a room and wants to look at it.
+//
+//   house_shot OUT.png X Y Z YAW PITCH [WIDTH HEIGHT]        an eye at (X, Y, Z)
+//   house_shot OUT.png --plan X0 X1 Z0 Z1 FLOOR_Y CUT_Y [WIDTH HEIGHT]
+//                                       everything between FLOOR_Y and CUT_Y seen from above
+// Options before OUT: --scene NAME (default "Scene"), --quality 0|1|2 (default 1), --fog.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/game_setup.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/layout.h"
+
+using namespace morva;
+
+namespace {
+
+int usage(const char* self) {
+  std::fprintf(stderr,
+               "usage: %s [--scene NAME] [--quality 0|1|2] [--fog] OUT.png X Y Z YAW PITCH "
+               "[WIDTH HEIGHT]\n"
+               "       %s [options] OUT.png --plan X0 X1 Z0 Z1 FLOOR_Y CUT_Y [WIDTH HEIGHT]\n",
+               self, self);
+  return 2;
+}
+
+bool number(const char* text, float& out) {
+  char* end = nullptr;
+  out = std::strtof(text, &end);
+  return end != text && *end == '\0' && std::isfinite(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string scene = "Scene";
+  int quality = 1;
+  bool fog = false;
+  int i = 1;
+  for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
+    std::string flag = argv[i];
+    if (flag == "--scene" && i + 1 < argc) {
+      scene = argv[++i];
+    } else if (flag == "--quality" && i + 1 < argc) {
+      quality = std::atoi(argv[++i]);
+    } else if (flag == "--fog") {
+      fog = true;
+    } else {
+      return usage(argv[0]);
+    }
+  }
+  if (argc - i < 2) return usage(argv[0]);
+  std::filesystem::path out = argv[i++];
+  bool plan = std::string(argv[i]) == "--plan";
+  if (plan) ++i;
+  const size_t needed = plan ? 6 : 5;
+  std::vector<float> v;
+  for (; i < argc; ++i) {
+    float f = 0;
+    if (!number(argv[i], f)) return usage(argv[0]);
+    v.push_back(f);
+  }
+  if (v.size() != needed && v.size() != needed + 2) return usage(argv[0]);
+  int width = v.size() > needed ? int(v[needed]) : 1280;
+  int height = v.size() > needed ? int(v[needed + 1]) : 720;
+  if (width < 16 || height < 16 || width > 8192 || height > 8192) return usage(argv[0]);
+
+  WindowConfig config;
+  config.width = width;
+  config.height = height;
+  config.offscreen = true;
+  std::string error;
+  auto window = Window::open(config, error);
+  if (!window) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
+    return 1;
+  }
+  GameOptions options;
+  options.assets = assetsFolder("");
+  options.settings = std::filesystem::temp_directory_path() / "morva-house-shot";
+  std::filesystem::create_directories(options.settings);
+  Game game(options);
+  World& world = *game.world;
+  if (!world.loadSceneNow(scene)) {
+    std::fprintf(stderr, "%s: cannot load the scene %s\n", argv[0], scene.c_str());
+    return 1;
+  }
+  world.frame(0.02f);
+  // The picture is of the house, not of the controls over it.
+  std::vector<Object*> screens;
+  for (Canvas* c : world.live<Canvas>()) screens.push_back(&c->object());
+  for (ScreenTexture* t : world.live<ScreenTexture>()) screens.push_back(&t->object());
+  for (Object* o : screens) o->setActive(false);
+
+  // Our eye draws over every camera of the scene.
+  Object* eye = world.create("HouseShotCamera");
+  auto* camera = eye->addComponent<Camera>();
+  camera->depth = 1000;
+  camera->clearColor = {0.01f, 0.01f, 0.015f, 1};
+  if (plan) {
+    float x0 = v[0], x1 = v[1], z0 = v[2], z1 = v[3], floorY = v[4], cutY = v[5];
+    camera->orthographic = true;
+    float aspect = float(width) / float(height);
+    camera->orthographicSize = std::max((z1 - z0) / 2, (x1 - x0) / 2 / aspect) * 1.04f;
+    eye->transform().setPosition({(x0 + x1) / 2, cutY, (z0 + z1) / 2});
+    eye->transform().setEulerAngles({90, 0, 0});
+    camera->nearClipPlane = 0.01f;
+    camera->farClipPlane = std::max(0.1f, cutY - floorY + 0.5f);
+  } else {
+    eye->transform().setPosition({v[0], v[1], v[2]});
+    eye->transform().setEulerAngles({v[4], v[3], 0});  // pitch down is positive
+    camera->fieldOfView = 60;
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = fog ? 18 : 35;
+  }
+  game.render->setQualityLevel(quality);
+  game.render->fog = fog;
+  world.frame(0.02f);
+
+  Renderer renderer(*game.textures);
+  renderer.render(world, width, height);
+  Bitmap image = renderer.readPixels(width, height);
+  window->swap();
+  if (!writePng(out.string(), image)) {
+    std::fprintf(stderr, "%s: cannot write %s\n", argv[0], out.string().c_str());
+    return 1;
+  }
+  const RenderStats& stats = renderer.stats();
+  std::printf("%s: %d draw calls, %zu triangles\n", out.string().c_str(), stats.drawCalls,
+              stats.triangles);
+  return 0;
+}
