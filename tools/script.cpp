@@ -137,6 +137,7 @@ class Runner {
 
   // --- the scene's objects
   void teleport(const Words& w);
+  void activate(const Words& w);
   void set(const Words& w);
   void call(const Words& w);
 
@@ -221,6 +222,7 @@ const Verb kVerbs[] = {
     {"gamepad", "axis|down|up NAME VALUE", &Runner::gamepad},
     {"screen", "W H", &Runner::screen},
     {"teleport", "OBJECT X Y Z", &Runner::teleport},
+    {"activate", "OBJECT true|false", &Runner::activate},
     {"set", "OBJECT/Type.field VALUE", &Runner::set},
     {"call", "OBJECT/Type.operation", &Runner::call},
     {"expect", "", &Runner::expect, &checkExpectShape},
@@ -390,6 +392,13 @@ void Runner::gamepad(const Words& w) {
 void Runner::teleport(const Words& w) {
   Object& o = object(w[1]);
   o.transform().setPosition({parseNumber(w[2]), parseNumber(w[3]), parseNumber(w[4])});
+}
+
+void Runner::activate(const Words& w) {
+  // Below an active object a path may name an inactive one: that is what showing it needs.
+  Object* o = findByPath(world_, w[1]);
+  if (!o) throw ScriptError("no object " + inQuotes(w[1]) + " under an active one");
+  o->setActive(w[2] == "true");
 }
 
 void Runner::set(const Words& w) {

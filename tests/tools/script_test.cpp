@@ -153,6 +153,8 @@ TEST(ScriptSyntax, EachCommandsShapeIsCheckedBeforeAnythingRuns) {
        "line 1: \"expect position\" takes 5 argument(s): expect "
        "position OBJECT X Y Z TOLERANCE"},
       {"print field Box/Dial.count", ""},
+      {"activate Box/Lid false", ""},
+      {"activate Box/Lid off", "line 1: \"activate\" wants true|false, got \"off\""},
   };
   for (const Case& c : cases) EXPECT_EQ(syntaxError(c.text), c.error) << c.text;
 }
@@ -206,6 +208,16 @@ TEST_F(ScriptTest, SetReachesAComponentBelowAnActiveObject) {
   EXPECT_EQ(run("set Box/Lid/Dial.count 4\nexpect field Box/Lid/Dial.count == 4"), "");
   EXPECT_EQ(lidDial->count, 4);
   EXPECT_EQ(dial->count, 0);
+}
+
+TEST_F(ScriptTest, ActivateShowsAnInactiveObjectBelowAnActiveOne) {
+  EXPECT_EQ(run("activate Box/Lid false\nexpect active Lid false"), "");
+  EXPECT_FALSE(lid->activeSelf());
+  EXPECT_EQ(run("activate Box/Lid true\nexpect active Lid true"), "");
+  EXPECT_TRUE(lid->activeInHierarchy());
+  box->setActive(false);
+  EXPECT_EQ(run("activate Box/Lid true"),
+            "test.script:1: no object \"Box/Lid\" under an active one");
 }
 
 TEST_F(ScriptTest, WhatPrintShowsSetWritesBack) {
