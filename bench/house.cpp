@@ -33,7 +33,9 @@ namespace fs = std::filesystem;
 constexpr float kFrame = 0.02f;
 constexpr int kWidth = 1280, kHeight = 720;
 
-fs::path scenePath() { return fs::path(MORVA_SOURCE_DIR) / "assets/scenes/Scene.json"; }
+fs::path scenePath() {
+  return fs::path(MORVA_SOURCE_DIR) / "assets/scenes/Scene.json";
+}
 
 std::unique_ptr<Game> newGame() {
   GameOptions options;
@@ -133,9 +135,8 @@ struct Eye {
   float yaw, pitch;
 };
 // The player's bedroom from its door, the hall from the exit door, the yard from the well.
-const Eye kEyes[] = {{{19.8f, 6.5f, 11.0f}, 180, 8},
-                     {{12.7f, 2.2f, 1.0f}, 0, 5},
-                     {{6.0f, 2.2f, 27.5f}, 150, 5}};
+const Eye kEyes[] = {
+    {{19.8f, 6.5f, 11.0f}, 180, 8}, {{12.7f, 2.2f, 1.0f}, 0, 5}, {{6.0f, 2.2f, 27.5f}, 150, 5}};
 
 void BM_HouseFrame(benchmark::State& state) {
   if (!window()) {

@@ -4,17 +4,22 @@
 //   house_shot OUT.png X Y Z YAW PITCH [WIDTH HEIGHT]        an eye at (X, Y, Z)
 //   house_shot OUT.png --plan X0 X1 Z0 Z1 FLOOR_Y CUT_Y [WIDTH HEIGHT]
 //                                       everything between FLOOR_Y and CUT_Y seen from above
-// Options before OUT: --scene NAME (default "Scene"), --quality 0|1|2 (default 1), --fog.
+// Options before OUT: --scene NAME (default "Scene"), --quality 0|1|2 (default 1), --fog,
+// --marks (a red ball on each of Morva's waypoints "Nav1".."Nav16", a yellow one on every
+// item, found by its tag, inactive ones too). A plan is lit evenly, so every room shows.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/game_setup.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -35,6 +40,56 @@ int usage(const char* self) {
   return 2;
 }
 
+// The tags the items carry, loose or in their stashes.
+const char* const kItemTags[] = {
+    "avbitare",    "hammer",       "vas",           "vas2",      "safekey",     "exitkey",
+    "hanglockkey", "dpadlockCode", "armborst",      "weaponkey", "screwdriver", "plankawalk",
+    "battery",     "tb1",          "tb2",           "tb3",       "tb4",         "playhousekey",
+    "melon",       "teddy",        "kugg1",         "kugg2",     "message",     "brunnsvevpickup",
+    "shotgun",     "shotgunp1",    "shotgunp2",     "shotgunp3", "carkey",      "topplock",
+    "carbattery",  "gascan",       "wrench",        "sparkplug", "meat",        "specialkey",
+    "book",        "pepperspray",  "remotecontrol", "birdseed",  "freezetrap",  "arrow",
+    "ammo"};
+
+bool isItemTag(const std::string& tag) {
+  for (const char* t : kItemTags)
+    if (tag == t) return true;
+  return false;
+}
+
+void eachObject(Object& o, const std::function<void(Object&)>& visit) {
+  visit(o);
+  for (Object* c : o.children()) eachObject(*c, visit);
+}
+
+void mark(World& world, const Vec3& at, float radius, const Color& color) {
+  Object* ball = world.create("HouseShotMark");
+  ball->transform().setPosition(at);
+  auto* r = ball->addComponent<MeshRenderer>();
+  r->mesh = "sphere";
+  r->radius = radius;
+  r->segments = 12;
+  r->color = color;
+}
+
+// Balls over the waypoints and the items, high enough to show above furniture.
+void addMarks(World& world) {
+  std::vector<std::pair<Vec3, bool>> spots;  // where, and whether it is a waypoint
+  for (Object* root : world.roots()) {
+    eachObject(*root, [&](Object& o) {
+      bool waypoint = o.name().size() > 3 && o.name().compare(0, 3, "Nav") == 0 &&
+                      std::isdigit(static_cast<unsigned char>(o.name()[3]));
+      if (waypoint || isItemTag(o.tag())) spots.push_back({o.transform().position(), waypoint});
+    });
+  }
+  for (const auto& [at, waypoint] : spots) {
+    if (waypoint)
+      mark(world, at + Vec3(0, 1.0f, 0), 0.55f, {1, 0.1f, 0.08f, 1});
+    else
+      mark(world, at + Vec3(0, 0.3f, 0), 0.28f, {1, 0.9f, 0.1f, 1});
+  }
+}
+
 bool number(const char* text, float& out) {
   char* end = nullptr;
   out = std::strtof(text, &end);
@@ -47,6 +102,7 @@ int main(int argc, char** argv) {
   std::string scene = "Scene";
   int quality = 1;
   bool fog = false;
+  bool marks = false;
   int i = 1;
   for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
     std::string flag = argv[i];
@@ -56,6 +112,8 @@ int main(int argc, char** argv) {
       quality = std::atoi(argv[++i]);
     } else if (flag == "--fog") {
       fog = true;
+    } else if (flag == "--marks") {
+      marks = true;
     } else {
       return usage(argv[0]);
     }
@@ -102,6 +160,7 @@ int main(int argc, char** argv) {
   for (Canvas* c : world.live<Canvas>()) screens.push_back(&c->object());
   for (ScreenTexture* t : world.live<ScreenTexture>()) screens.push_back(&t->object());
   for (Object* o : screens) o->setActive(false);
+  if (marks) addMarks(world);
 
   // Our eye draws over every camera of the scene.
   Object* eye = world.create("HouseShotCamera");
@@ -117,6 +176,7 @@ int main(int argc, char** argv) {
     eye->transform().setEulerAngles({90, 0, 0});
     camera->nearClipPlane = 0.01f;
     camera->farClipPlane = std::max(0.1f, cutY - floorY + 0.5f);
+    game.render->ambientLight = {0.85f, 0.85f, 0.85f, 1};
   } else {
     eye->transform().setPosition({v[0], v[1], v[2]});
     eye->transform().setEulerAngles({v[4], v[3], 0});  // pitch down is positive
