@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "engine/core/world.h"
@@ -146,6 +147,29 @@ TEST(RequiredNamesFile, LiesInTheHouseFolderBesideTheScenesFolder) {
     EXPECT_EQ(requiredNamesFileFor(c.scene), std::filesystem::path(c.list)) << c.scene;
 }
 
+// The house's own list: it reads, and it asks for what the house's behaviours look up.
+TEST(RequiredNamesFile, TheHouseListReadsAndNamesTheWaypointsAndTheFurniture) {
+  SceneDiagnostic error;
+  std::optional<RequiredNames> names = readRequiredNamesFile(
+      std::filesystem::path(MORVA_SOURCE_DIR) / "assets" / "house" / "required_names.json", error);
+  ASSERT_TRUE(names) << error.text();
+  ASSERT_TRUE(names->count("Scene"));
+  const SceneRequirements& house = names->at("Scene");
+  std::map<std::string, const RequiredObject*> objects;
+  for (const RequiredObject& r : house.objects) objects[r.name] = &r;
+  for (int i = 1; i <= 16; ++i) {
+    std::string nav = "Nav" + std::to_string(i);
+    ASSERT_TRUE(objects.count(nav)) << nav;
+    EXPECT_TRUE(objects[nav]->active && objects[nav]->inHierarchy) << nav;
+  }
+  // Each knocked-over piece is restored from a template of its own name.
+  size_t furniture = 0;
+  for (const RequiredTemplate& t : house.templates)
+    if (objects.count(t.name)) ++furniture;
+  EXPECT_EQ(furniture, 27u + 1u);  // and the teddy
+  for (const RepeatedName& r : house.repeated) EXPECT_FALSE(objects.count(r.name)) << r.name;
+}
+
 // "WHERE: message" of each problem the validator finds in one fixture file.
 std::vector<std::string> problemsOf(const std::filesystem::path& file) {
   std::vector<std::string> out;
@@ -253,6 +277,7 @@ TEST(RequiredNamesCheck, ALiveWorldIsCheckedThroughItsWholeHierarchy) {
 
   // A template is no object of the scene.
   required.objects.push_back({"Nav2", true, true});
+  required.objects.push_back({"UI", true, false});
   points->setActive(false);
   ui->setActive(false);  // the stick's own switch stays what it was
   std::vector<std::string> problems;
@@ -261,7 +286,9 @@ TEST(RequiredNamesCheck, ALiveWorldIsCheckedThroughItsWholeHierarchy) {
   EXPECT_EQ(problems, (std::vector<std::string>{
                           "live: required name \"Nav1\": \"Points/Nav1\" is inactive at load "
                           "because \"Points\" above it is; it must be active",
-                          "live: required name \"Nav2\": no object in the scene has this name"}));
+                          "live: required name \"Nav2\": no object in the scene has this name",
+                          "live: required name \"UI\": \"UI\" is inactive itself at load; it "
+                          "must be active itself"}));
 }
 
 }  // namespace
