@@ -188,7 +188,7 @@ def icon_button(name, sprite, anchor, pos, diameter, *, active=False, icon_name=
     return obj(name, active=active,
                comps=[rect(anchor, anchor, pos, (diameter, diameter)),
                       image(PLATE_LIGHT, "uiRoundButton", touch=True), comp("Button")],
-               kids=[obj(icon_name, comps=[rect((0.08, 0.3), (0.92, 0.7)),
+               kids=[obj(icon_name, comps=[rect((0.12, 0.37), (0.88, 0.63)),
                                            image(PLATE_LIGHT, sprite)])])
 
 
@@ -211,7 +211,7 @@ def bar(name, fill_name, pos, label, *, active=False, color=(0.62, 0.08, 0.05, 1
                                            text(label, 26)])])
 
 
-def caption(name, words, *, anchor=(0.5, 0.5), pos=(0, 170), size=(1040, 96), font=38,
+def caption(name, words, *, anchor=(0.5, 0.5), pos=(0, 200), size=(800, 84), font=36,
             color=HINT, active=False, band=True):
     """A line of text on a faint dark band, hidden until someone shows it."""
     parts = [rect(anchor, anchor, pos, size)]
@@ -226,20 +226,27 @@ def hint(name, words):
 
 
 def item_name(name, words):
-    return caption(name, words, pos=(0, -92), size=(640, 62), font=32, color=BONE)
+    return caption(name, words, pos=(0, 78), size=(480, 58), font=30, color=BONE)
 
 
 def gone_text(name, words):
     """A timed message: the holder keeps its timer running while the message itself starts
     hidden, so showing it is switching on the "Message" child."""
-    return obj(name, comps=[rect((0.5, 1), (0.5, 1), (0, -200), (1040, 96))],
+    return obj(name, comps=[rect((0.5, 1), (0.5, 1), (0, -112), (860, 84))],
                kids=[obj("Message", active=False,
                          comps=[full(), image([0, 0, 0, 0.5], "uiTextBand"),
-                                text(words, 40, HINT)])])
+                                text(words, 36, HINT)])])
 
 
 def overlay(name, sprite, color, *, active=None):
     return obj(name, active=active, comps=[full(), image(color, sprite)])
+
+
+def blood(name, sprite, color, *, active=None):
+    """Blood running down from the top edge of the screen: the sprite's line of smeared
+    ink sits just under the edge and its drips reach about halfway down."""
+    return obj(name, active=active,
+               comps=[rect((-0.12, 0.52), (1.12, 1.42)), image(color, sprite)])
 
 
 def controls():
@@ -264,7 +271,7 @@ def controls():
                  kids=[obj("PlayerHukarSigButton",
                            comps=[full(), image(PLATE_LIGHT, "uiRoundButton", touch=True),
                                   comp("Button")],
-                           kids=[obj("Icon", comps=[rect((0.08, 0.3), (0.92, 0.7)),
+                           kids=[obj("Icon", comps=[rect((0.12, 0.37), (0.88, 0.63)),
                                                     image(PLATE_LIGHT, "crouchSpriteStanding")])])])
     option = round_button("optionButton", "II", (1, 1), (-66, -62), 96,
                           behaviours=[comp("clickOptionButtonIG", btn1="UI/optionButton",
@@ -281,18 +288,18 @@ def controls():
     out = [
         swipe, stick, dot, ring, crouch,
         round_button("pickUpButton", "TAKE", right, (-158, 262), 172),
-        obj("dropButtonHolder", comps=[rect(right, right, (-98, 440), (120, 120))],
-            kids=[round_button("dropObjectButton", "DROP", (0.5, 0.5), (0, 0), 120)]),
+        obj("dropButtonHolder", comps=[rect(right, right, (-290, 455), (110, 110))],
+            kids=[round_button("dropObjectButton", "DROP", (0.5, 0.5), (0, 0), 110)]),
         round_button("openDoorButton", "OPEN", right, (-332, 118), 150),
         round_button("hitDoorButton", "HIT", right, (-500, 118), 132),
-        obj("AllBedButtons", comps=[rect(right, right, (-300, 500), (140, 140))], kids=[
-            icon_button("bedButton1", "hideSprite", (0.5, 0.5), (0, 0), 140),
-            icon_button("bedButton2", "hideSprite", (0.5, 0.5), (0, 0), 140),
-            icon_button("bedButton3", "hideSprite", (0.5, 0.5), (0, 0), 140),
+        obj("AllBedButtons", comps=[rect(right, right, (-110, 445), (130, 130))], kids=[
+            icon_button("bedButton1", "hideSprite", (0.5, 0.5), (0, 0), 130),
+            icon_button("bedButton2", "hideSprite", (0.5, 0.5), (0, 0), 130),
+            icon_button("bedButton3", "hideSprite", (0.5, 0.5), (0, 0), 130),
         ]),
-        icon_button("coffinButton1", "hideSprite", right, (-300, 500), 140),
-        icon_button("coffinButton2", "hideSprite", right, (-300, 500), 140),
-        icon_button("carButton", "carInSprite", right, (-300, 500), 140),
+        icon_button("coffinButton1", "hideSprite", right, (-110, 445), 130),
+        icon_button("coffinButton2", "hideSprite", right, (-110, 445), 130),
+        icon_button("carButton", "carInSprite", right, (-110, 445), 130),
         obj("carControls", comps=[rect(right, right, (-250, 220), (10, 10))], kids=[
             round_button("startButton", "START", (0.5, 0.5), (92, 42), 172),
             round_button("forwardButton", "DRIVE", (0.5, 0.5), (-80, 80), 150),
@@ -337,18 +344,22 @@ def controls():
 def texts():
     tips = [hint(n, w) for n, w in HINTS] + [hint(n, w) for n, w in OTHER_TEXTS]
     names = [item_name(n, w) for n, w in NAMES]
+    # A reminder that swiping turns the head, over the stick: it turns right, then left.
     head = obj("movHead", active=False,
-               comps=[rect((1, 0.5), (1, 0.5), (-330, 0), (150, 150)),
+               comps=[rect((0, 0.5), (0, 0.5), (200, 70), (220, 82)),
                       image([1, 1, 1, 0.75], "headR")],
                kids=[obj("headR", active=False, comps=[full(), image([1, 1, 1, 1], "headR")]),
                      obj("headL", active=False, comps=[full(), image([1, 1, 1, 1], "headL")])])
     return [
         kit.group("HintTexts", tips),
         kit.group("NameTexts", names),
+        # Standing lines that stay once shown: small, at the top, out of the way.
         caption("haveToLeaveText", "You have to get out of this house.", anchor=(0.5, 1),
-                pos=(0, -110), font=42),
+                pos=(0, -38), size=(700, 44), font=28, color=[0.85, 0.8, 0.72, 0.9],
+                band=False),
         caption("MorvaMessage", "PRACTICE\nLearn the house and find a way out.",
-                anchor=(0.5, 1), pos=(0, -120), size=(900, 120), font=40),
+                anchor=(0, 1), pos=(250, -62), size=(460, 84), font=26,
+                color=[0.85, 0.8, 0.72, 0.9]),
         gone_text("playerGetExtraDay", "The painting is whole. You get one more day."),
         kit.group("GoneTexts", [gone_text(n, w) for n, w in GONE_TEXTS]),
         head,
@@ -357,20 +368,20 @@ def texts():
 
 def screens():
     """Overlays under the black screen, then the black screen, then what shows over it."""
-    blood = [0.55, 0.02, 0.02, 1]
+    red = [0.55, 0.02, 0.02, 1]
     under = [
-        overlay("bloodscreenImage", "bloodFrame", [0.5, 0.02, 0.02, 0.85], active=False),
-        overlay("bloodscreen", "bloodFrame", blood, active=False),
-        overlay("bloodscreenDay4", "bloodFrameHeavy", [0.6, 0.03, 0.02, 0.9], active=False),
+        blood("bloodscreenImage", "bloodDrips", [0.5, 0.02, 0.02, 0.85], active=False),
+        blood("bloodscreen", "bloodDrips", red, active=False),
+        blood("bloodscreenDay4", "bloodDripsHeavy", [0.6, 0.03, 0.02, 0.9], active=False),
         obj("FreezeScreenTexture", comps=[full()],
-            kids=[overlay("FreezeScreen", "frostFrame", [0.85, 0.95, 1, 0])]),
+            kids=[overlay("FreezeScreen", "frostNoise", [0.8, 0.9, 1, 0])]),
         obj("bloodScreenTexture", active=False, comps=[full()],
-            kids=[overlay("bloodScreen", "bloodFrameHeavy", [0.6, 0.03, 0.02, 1])]),
+            kids=[blood("bloodScreen", "bloodDripsHeavy", [0.6, 0.03, 0.02, 1])]),
         obj("bloodScreenHitTexture", active=False, comps=[full()],
-            kids=[overlay("bloodScreenHit", "bloodFrame", [0.75, 0.04, 0.03, 1])]),
+            kids=[blood("bloodScreenHit", "bloodDrips", [0.75, 0.04, 0.03, 1])]),
         obj("bloodScreenBitenTexture", active=False, comps=[full()],
-            kids=[overlay("bloodScreenBiten", "bloodFrameHeavy", [0.45, 0.02, 0.02, 1])]),
-        overlay("bloodscreenEnd", "bloodFrameHeavy", [0.5, 0.0, 0.0, 1], active=False),
+            kids=[blood("bloodScreenBiten", "bloodDripsHeavy", [0.45, 0.02, 0.02, 1])]),
+        blood("bloodscreenEnd", "bloodDripsHeavy", [0.5, 0.0, 0.0, 1], active=False),
     ]
     black = overlay("blackScreenTexture", None, [0, 0, 0, 1])
     titles = []
