@@ -706,11 +706,15 @@ def sound_volumes():
 
 
 def lights():
-    moon = dict(intensity=0.55, range_=16.0, color=NIGHT_BLUE, fitting=False)
+    # High, wide and faint: the moon. They keep to the north of the yard so that little of
+    # their blue reaches into the rooms behind the north facade.
+    moon = dict(intensity=2.0, range_=22.0, color=NIGHT_BLUE, fitting=False)
     return group("YardLights", [
-        light("MoonLight1", [3.0, 11.0, 35.0], **moon),
-        light("MoonLight2", [17.0, 11.0, 37.0], **moon),
-        light("MoonLight3", [29.0, 11.0, 34.0], **moon),
+        light("MoonLight1", [2.0, 8.0, 36.0], **moon),
+        light("MoonLight2", [16.0, 8.0, 38.0], **moon),
+        light("MoonLight3", [29.0, 8.0, 35.0], **moon),
+        light("MoonLight4", [16.0, 7.0, 28.0], intensity=1.2, range_=12.0, color=NIGHT_BLUE,
+              fitting=False),
         light("BackDoorLamp", [10.3, 3.75, 20.45], intensity=1.3, range_=8.0, color=WARM),
     ])
 
