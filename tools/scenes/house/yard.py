@@ -681,8 +681,9 @@ def dressing():
     kids.append(solid("Woodpile", [2.3, 0.5, 42.6], [2.2, 1.0, 0.9], texture="roughBeams",
                       tiling=[2, 1]))
     kids.append(props.barrel("RainBarrel", [8.7, 0, 20.8], radius=0.5, h=1.3))
-    kids.append(solid("BackStep", [10.3, 0.09, 20.65], [2.0, 0.18, 0.9], texture="cellarStone",
-                      nav=None))
+    # A flat stone before the back door, low enough for the door's leaf to pass over it.
+    kids.append(visual("BackStep", [10.3, 0.02, 20.65], size=[2.0, 0.04, 0.9],
+                       texture="cellarStone"))
     return group("YardDressing", kids)
 
 
