@@ -117,10 +117,12 @@ def well():
         visual("WellWater", [wx, -WELL_DEPTH + 0.02, wz], "cylinder", radius=WELL_R - 0.05,
                height=0.03, texture="water", color=[0.4, 0.45, 0.55]),
     ])
-    # A fall into the shaft counts from just below the rim.
+    # A fall into the shaft counts from just below the rim; the yard's night sounds fade and
+    # the house's come up, where the player will wake.
     fall = trigger_between("stratFallTimer", wx - WELL_R + 0.05, wx + WELL_R - 0.05,
                            -WELL_DEPTH + 0.5, -0.5, wz - WELL_R + 0.05, wz + WELL_R - 0.05,
-                           comps=[comp("stratFallTimer", player="Player")])
+                           comps=[comp("stratFallTimer", player="Player", Sound1="YardAmbience",
+                                       Sound2="HouseAmbience")])
     # The winch: two posts, a little gable roof and a drum whose axis runs along x. The drum
     # and the fitted crank turn about their own z, which is world x.
     post_x = ring_in + ring_thick + 0.25
