@@ -17,11 +17,12 @@ from kit import box_collider, body, capsule_collider, comp, obj, sphere_collider
 # --- proportions (metres, feet at y 0)
 HIPS = 1.25  # the hip pivot above the floor
 HEM = 0.35  # the skirt's hem
-SPINE_LEAN = 15.0  # the back leans forward from the hips...
-NECK_HUNCH = 30.0  # ...and the neck bends further: the stoop
+SPINE_LEAN = 22.0  # the back leans forward from the hips...
+NECK_HUNCH = 34.0  # ...and the neck bends further: the stoop
 SHOULDER = 0.85  # along the spine
 SHOULDER_X = 0.37
 NECK = 0.95  # along the spine
+HEAD_LIFT = -50.0  # the bowed neck cranes the face up to look ahead
 ARM_LEAN = -20.0  # the arms hang a little forward of the body
 ARM_SPREAD = 6.0
 LEG_X = 0.17
@@ -30,9 +31,9 @@ ARM_LENGTH = 1.1
 
 # --- looks
 LIVE = {
-    "dress": ("velvetRed", [0.22, 0.15, 0.17]),
-    "shawl": ("rugFabric", [0.42, 0.39, 0.36]),
-    "skin": (None, [0.86, 0.82, 0.74]),
+    "dress": ("velvetRed", [0.15, 0.1, 0.12]),
+    "shawl": ("linenWhite", [0.36, 0.34, 0.32]),
+    "skin": (None, [0.76, 0.73, 0.66]),
     "hair": ("linenWhite", [0.68, 0.68, 0.66]),
     "shoe": (None, [0.06, 0.05, 0.05]),
     "stocking": ("bedFabric", [0.16, 0.14, 0.14]),
@@ -102,14 +103,14 @@ def clip(name, length, tracks, joint_paths, wrap="once", extra=()):
 def _head(names, style, eye_comps=(), eye_kids=()):
     """The head, its hair and bun, nose, and the eye slit (the eye object holds the eyes'
     renderer; `eye_comps` add to it). The eyes look level although the head is bowed."""
-    tilt = -(SPINE_LEAN + NECK_HUNCH)
+    tilt = -(SPINE_LEAN + NECK_HUNCH + HEAD_LIFT)
     eyes = obj(names["eyes"], [0, 0.035, 0.175], [tilt, 0, 0],
                comps=[kit.mesh("box", [0.2, 0.035, 0.03], **_look(style, "eyes"))]
                + list(eye_comps), kids=eye_kids)
-    return obj(names["head"], [0, 0.22, 0.06], kids=[
+    return obj(names["head"], [0, 0.22, 0.06], [HEAD_LIFT, 0, 0], kids=[
         visual("Face", [0, 0, 0], "sphere", radius=0.2, **_look(style, "skin")),
-        visual("Hair", [0, 0.045, -0.035], "sphere", radius=0.215, **_look(style, "hair")),
-        visual("Bun", [0, 0.13, -0.2], "sphere", radius=0.11, **_look(style, "hair")),
+        visual("Hair", [0, 0.07, -0.09], "sphere", radius=0.2, **_look(style, "hair")),
+        visual("Bun", [0, 0.14, -0.24], "sphere", radius=0.11, **_look(style, "hair")),
         visual("Nose", [0, -0.03, 0.22], "cone", rot=[80, 0, 0], radius=0.045, height=0.14,
                **_look(style, "skin")),
         eyes,
@@ -147,8 +148,10 @@ def figure(name, pos=None, yaw=0, *, names=GENERIC, style="live", pose=None, com
     spine = obj("Spine", spos, list(srot), kids=[
         visual("Torso", [0, 0.48, 0], "capsule", radius=0.29, height=1.05,
                **_look(style, "dress")),
-        visual("Shawl", [0, 0.74, -0.02], "cone", radius=0.46, height=0.5,
+        visual("Shawl", [0, 0.86, -0.02], "cone", radius=0.43, height=0.44,
                **_look(style, "shawl")),
+        # The hump of her bent back, under the shawl.
+        visual("Hump", [0, 0.8, -0.13], "sphere", radius=0.27, **_look(style, "shawl")),
         _arm("armL", "ArmL", -1, style, pose),
         _arm("armR", "ArmR", 1, style, pose),
         obj("Neck", npos, list(nrot), kids=[_head(names, style, eye_comps, eye_kids)]),
@@ -217,13 +220,13 @@ def ragdoll(name, kind):
         visual("Shawl", [0, 0.28, -0.02], "cone", radius=0.46, height=0.5,
                **_look(style, "shawl")),
     ])
-    head = obj("head", [0, up(2.53), 0.16], [NECK_HUNCH * 0.6, 0, 0], comps=[
+    head = obj("head", [0, up(2.53), 0.16], [SPINE_LEAN + NECK_HUNCH + HEAD_LIFT, 0, 0], comps=[
         sphere_collider(0.2),
         part_body(4),
         hinge("top", [0, -0.22, 0]),
     ], kids=[
         visual("Face", [0, 0, 0], "sphere", radius=0.2, **_look(style, "skin")),
-        visual("Hair", [0, 0.045, -0.035], "sphere", radius=0.215, **_look(style, "hair")),
+        visual("Hair", [0, 0.07, -0.09], "sphere", radius=0.2, **_look(style, "hair")),
         visual("Nose", [0, -0.03, 0.22], "cone", rot=[80, 0, 0], radius=0.045, height=0.14,
                **_look(style, "skin")),
         visual("Eyes", [0, 0.035, 0.175], size=[0.2, 0.035, 0.03], **_look(style, "eyes")),
