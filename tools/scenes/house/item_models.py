@@ -406,12 +406,11 @@ def remote():
 def bird_seed():
     sack = dict(texture="itemBurlap")
     parts = [part("Sack", [0, 0.17, 0], size=[0.3, 0.34, 0.16], **sack),
-             part("Belly", [0, 0.12, 0], "sphere", radius=0.16, scale=[1, 0.8, 0.6], **sack),
              part("Neck", [0, 0.37, 0], "cylinder", radius=0.05, height=0.07, **sack),
              part("Tie", [0, 0.36, 0], "cylinder", radius=0.053, height=0.02,
                   color=[0.5, 0.12, 0.08]),
              part("Tuft", [0, 0.42, 0], "cone", radius=0.08, height=0.07, **sack),
-             part("Label", [0, 0.19, 0.082], size=[0.16, 0.12, 0.005], color=[0.85, 0.8, 0.55]),
+             part("Label", [0, 0.19, 0], size=[0.16, 0.12, 0.166], color=[0.85, 0.8, 0.55]),
              part("Bird", [0, 0.2, 0.086], "sphere", radius=0.03, scale=[1.4, 1, 0.2],
                   color=[0.2, 0.3, 0.55])]
     return model(parts, [0.32, 0.46, 0.2], mass=1.0, hand_rot=UPRIGHT)
@@ -449,8 +448,7 @@ def engine_part():
     for i, (x, z) in enumerate([(-0.32, 0.12), (0.32, 0.12), (-0.32, -0.12), (0.32, -0.12)]):
         parts.append(part(f"BoltHole{i}", [x, 0.131, z], "cylinder", radius=0.014, height=0.004,
                           **HOLE))
-    return model(parts, [0.7, 0.22, 0.4], [0, 0.11, 0.03], mass=8.0, hand_rot=[-30, 25, 0],
-                 hand_scale=0.55)
+    return model(parts, [0.7, 0.22, 0.4], [0, 0.11, 0.03], mass=8.0, hand_rot=[-30, 25, 0])
 
 
 def car_battery():
@@ -464,7 +462,7 @@ def car_battery():
              part("Strap", [0, 0.3, -0.04], size=[0.26, 0.012, 0.03], **BLACK),
              part("Label", [0, 0.14, 0.112], size=[0.24, 0.1, 0.004], color=[0.85, 0.7, 0.15]),
              part("Caps", [0, 0.287, -0.01], size=[0.2, 0.01, 0.03], color=[0.35, 0.35, 0.38])]
-    return model(parts, [0.39, 0.31, 0.23], mass=12.0, hand_rot=[-20, 25, 0], hand_scale=0.6)
+    return model(parts, [0.39, 0.31, 0.23], mass=12.0, hand_rot=[-20, 25, 0])
 
 
 def jerrycan(rusty=False):
@@ -484,28 +482,27 @@ def jerrycan(rusty=False):
     if rusty:
         parts.append(part("Warning", [0, 0.42, 0.104], size=[0.12, 0.12, 0.004],
                           rot=[0, 0, 45], color=[0.95, 0.75, 0.1]))
-    return model(parts, [0.46, 0.7, 0.22], mass=4.0, hand_rot=[-10, 200, 0], hand_scale=0.5)
+    return model(parts, [0.46, 0.7, 0.22], mass=4.0, hand_rot=[-10, 200, 0])
 
 
 # --- weapons
 
 
 def crossbow():
-    parts = [part("Stock", [-0.05, 0.04, 0], size=[0.7, 0.05, 0.06], **WOOD),
+    parts = [part("Stock", [-0.05, 0.035, 0], size=[0.7, 0.07, 0.06], **WOOD),
              part("Butt", [-0.37, 0.03, 0], size=[0.16, 0.06, 0.11], **WOOD),
              part("Rail", [0.05, 0.068, 0], size=[0.5, 0.008, 0.02], **DARK_STEEL),
-             part("LimbL", [0.28, 0.04, 0.2], size=[0.035, 0.03, 0.42], rot=[0, 18, 0],
+             part("LimbL", [0.28, 0.04, 0.2], size=[0.035, 0.03, 0.42], rot=[0, -18, 0],
                   **DARK_STEEL),
-             part("LimbR", [0.28, 0.04, -0.2], size=[0.035, 0.03, 0.42], rot=[0, -18, 0],
+             part("LimbR", [0.28, 0.04, -0.2], size=[0.035, 0.03, 0.42], rot=[0, 18, 0],
                   **DARK_STEEL),
-             part("StringL", [0.12, 0.055, 0.19], size=[0.004, 0.004, 0.4], rot=[0, 42, 0],
+             part("StringL", [0.107, 0.055, 0.2], size=[0.004, 0.004, 0.454], rot=[0, 28.3, 0],
                   color=[0.85, 0.82, 0.7]),
-             part("StringR", [0.12, 0.055, -0.19], size=[0.004, 0.004, 0.4], rot=[0, -42, 0],
-                  color=[0.85, 0.82, 0.7]),
+             part("StringR", [0.107, 0.055, -0.2], size=[0.004, 0.004, 0.454],
+                  rot=[0, -28.3, 0], color=[0.85, 0.82, 0.7]),
              part("Stirrup", [0.33, 0.04, 0], "cylinder", radius=0.05, height=0.02, **IRON),
              part("Trigger", [-0.12, 0.005, 0], size=[0.02, 0.04, 0.01], **IRON)]
-    return model(parts, [0.82, 0.08, 0.78], [-0.01, 0.04, 0], mass=3.0, hand_rot=POINTING,
-                 hand_scale=0.6)
+    return model(parts, [0.82, 0.08, 0.78], [-0.01, 0.04, 0], mass=3.0, hand_rot=POINTING)
 
 
 def dart():
@@ -578,7 +575,7 @@ def shotgun_part(n):
     for p in parts:
         p["position"][0] = round(p["position"][0] - mid, 4)
         p["position"][1] = round(p["position"][1] + h / 2, 4)
-    return model(parts, [hi - lo, h, 0.07], [0, h / 2, 0], mass=1.2, hand_rot=[-20, -60, 0])
+    return model(parts, [hi - lo, h, 0.07], [0, h / 2, 0], mass=1.2, hand_rot=[-15, -25, 0])
 
 
 def ammo_box():

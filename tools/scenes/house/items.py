@@ -72,8 +72,8 @@ GROUP_ITEM = {"W": "avbitare", "P": "hanglockKey", "K": "carKey", "SK": "safeKey
               "SD": "screwdriver", "C": "brunnsvev", "RC": "remote"}
 
 # Where the camera holds a carried thing: low on the right, a little under a metre ahead.
-HAND_SPOT = (0.45, -0.45, 0.9)
-HAND_SIZE = 0.3  # the longest side of a thing in the hand, in metres, unless its recipe says
+HAND_SPOT = (0.45, -0.33, 0.9)
+HAND_SIZE = 0.36  # the longest side of a thing in the hand, in metres, unless its recipe says
 
 MISSING = []  # containers not found, reported once each
 
@@ -93,14 +93,82 @@ def rotate(yaw, v):
     return (x * math.cos(a) + z * math.sin(a), y, -x * math.sin(a) + z * math.cos(a))
 
 
-def world_pose(chain):
-    """World position and yaw of the last object of `chain` (positions and yaws only)."""
-    p, yaw = (0.0, 0.0, 0.0), 0.0
+def euler_matrix(e):
+    """The turn of Euler angles `e` (degrees, applied z, then x, then y) as rows of a 3x3."""
+    x, y, z = (math.radians(v) for v in e)
+    cx, sx, cy, sy, cz, sz = (math.cos(x), math.sin(x), math.cos(y), math.sin(y), math.cos(z),
+                              math.sin(z))
+    return [[cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx],
+            [cx * sz, cx * cz, -sx],
+            [-sy * cz + cy * sx * sz, sy * sz + cy * sx * cz, cy * cx]]
+
+
+def matrix_euler(r):
+    x = math.asin(max(-1.0, min(1.0, -r[1][2])))
+    y = math.atan2(r[0][2], r[2][2])
+    z = math.atan2(r[1][0], r[1][1])
+    return [math.degrees(x), math.degrees(y), math.degrees(z)]
+
+
+def mul(a, b):
+    return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
+
+
+def apply(r, v):
+    return tuple(sum(r[i][k] * v[k] for k in range(3)) for i in range(3))
+
+
+def transposed(r):
+    return [[r[j][i] for j in range(3)] for i in range(3)]
+
+
+def uniform_scale(o):
+    s = o.get("scale", [1, 1, 1])
+    if max(s) - min(s) > 1e-6:
+        raise ValueError(f"{o['name']}: items cannot hang under an unevenly scaled object")
+    return s[0]
+
+
+def chain_transform(chain):
+    """World translation, turn (3x3) and uniform scale of the last object of `chain`."""
+    t, r, s = (0.0, 0.0, 0.0), [[1, 0, 0], [0, 1, 0], [0, 0, 1]], 1.0
     for o in chain:
-        lx, ly, lz = rotate(yaw, o.get("position", [0, 0, 0]))
-        p = (p[0] + lx, p[1] + ly, p[2] + lz)
-        yaw += o.get("rotation", [0, 0, 0])[1]
-    return p, yaw
+        lp = apply(r, o.get("position", [0, 0, 0]))
+        t = (t[0] + s * lp[0], t[1] + s * lp[1], t[2] + s * lp[2])
+        r = mul(r, euler_matrix(o.get("rotation", [0, 0, 0])))
+        s *= uniform_scale(o)
+    return t, r, s
+
+
+def world_pose(chain):
+    """World position and yaw of the last object of `chain`."""
+    t, r, _ = chain_transform(chain)
+    return t, matrix_euler(r)[1]
+
+
+def world_point(chain, local):
+    t, r, s = chain_transform(chain)
+    p = apply(r, local)
+    return (t[0] + s * p[0], t[1] + s * p[1], t[2] + s * p[2])
+
+
+def attach(objects, parent_name, child):
+    """Hangs `child`, whose position and rotation are world ones, under `parent_name`,
+    keeping where it is in the world (any turn and even scale of the parents)."""
+    _, chain = kit.find(objects, parent_name)
+    t, r, s = chain_transform(chain)
+    inv = transposed(r)
+    p = child.get("position", [0, 0, 0])
+    local = apply(inv, (p[0] - t[0], p[1] - t[1], p[2] - t[2]))
+    child["position"] = vec([v / s for v in local])
+    rot = mul(inv, euler_matrix(child.get("rotation", [0, 0, 0])))
+    e = matrix_euler(rot)
+    child["rotation"] = vec([0 if abs(v) < 1e-7 else v for v in e])
+    if abs(s - 1) > 1e-6:
+        own = child.get("scale", [1, 1, 1])
+        child["scale"] = vec([v / s for v in own])
+    chain[-1].setdefault("children", []).append(child)
+    return child
 
 
 def plain_chain(chain):
@@ -114,13 +182,13 @@ def plain_chain(chain):
 
 
 def lookup(objects, name):
-    """(object, world position, world yaw) of the one object called `name`, or None."""
+    """(object, world position, world yaw, chain) of the one object called `name`, or None."""
     hits = [(o, chain) for o, chain in kit.walk(objects) if o["name"] == name]
     if len(hits) != 1:
         return None
     o, chain = hits[0]
     p, yaw = world_pose(chain)
-    return o, p, yaw
+    return o, p, yaw, chain
 
 
 def box_of(o):
@@ -132,11 +200,21 @@ def box_of(o):
     return None
 
 
-def solid_boxes(objects):
-    """World boxes (centre, size, yaw) of every solid box collider built so far."""
+def drawn_box(o):
+    """Centre and size of an object's own drawn box (a shelf board, a seat), or None."""
+    for c in o.get("components", []):
+        f = c.get("fields", {})
+        if c["type"] == "MeshRenderer" and f.get("mesh") == "box" and "size" in f:
+            return [0, 0, 0], f["size"]
+    return None
+
+
+def solid_boxes(objects, drawn=False):
+    """World boxes (centre, size, yaw, name) of every solid box collider built so far, and
+    with `drawn` of every drawn box too."""
     boxes = []
     for o, chain in kit.walk(objects):
-        box = box_of(o)
+        box = box_of(o) or (drawn_box(o) if drawn else None)
         if box is None or not plain_chain(chain):
             continue
         p, yaw = world_pose(chain)
@@ -149,7 +227,7 @@ class Surfaces:
     """The tops of the solid boxes the areas built, to stand things on them."""
 
     def __init__(self, objects):
-        self.boxes = solid_boxes(objects)
+        self.boxes = solid_boxes(objects, drawn=True)
 
     def top(self, x, z, lo, hi):
         best = None
@@ -250,7 +328,7 @@ class Placer:
         """Hangs `child` (at a world position) under `container`; a root when it is missing."""
         if container:
             try:
-                kit.attach(self.objects, container, child)
+                attach(self.objects, container, child)
                 return child
             except KeyError as e:
                 warn(f"container {container!r} not found ({e.args[0]}); "
@@ -263,17 +341,38 @@ class Placer:
         hit = lookup(self.objects, drawer)
         if hit is None:
             return fallback
-        o, p, yaw = hit
+        o, p, _, chain = hit
         box = box_of(o)
         if box is None:
             return p
-        c = rotate(yaw, box[0])
-        return (p[0] + c[0], p[1] + c[1] + box[1][1] / 2, p[2] + c[2])
+        c = box[0]
+        return world_point(chain, (c[0], c[1] + box[1][1] / 2, c[2]))
 
     def on(self, x, y, z, lo=None, hi=None):
         """(x, y', z) with y' the highest surface top in [lo, hi] under x, z, or y."""
         t = self.surfaces.top(x, z, y - 0.3 if lo is None else lo, y + 0.6 if hi is None else hi)
         return (x, y if t is None else t, z)
+
+    def rest(self, x, y, z):
+        """(x, y', z): y' the top of the highest board, seat or box at most 0.6 m under `y`
+        (and no more than a few centimetres over it); `y` where there is none."""
+        return self.on(x, y, z, y - 0.6, y + 0.06)
+
+    def behind_door(self, door, away, depth, fallback):
+        """A spot `depth` metres behind the middle of a closed door's leaf, on the level of
+        its lower edge: inside the cupboard it shuts. `away` is the (x, z) way into it."""
+        hit = lookup(self.objects, door)
+        if hit is None:
+            warn(f"{door!r} not found; what it shuts in lies at the design's place")
+            return fallback
+        o, _, _, chain = hit
+        leaf = [k for k in o.get("children", []) if k["name"] == "Leaf"]
+        if not leaf:
+            return fallback
+        centre = world_point(chain, leaf[0].get("position", [0, 0, 0]))
+        height = drawn_box(leaf[0])[1][1]
+        return (centre[0] + away[0] * depth, centre[1] - height / 2 + 0.02,
+                centre[2] + away[1] * depth)
 
     def anchor(self, name, fallback):
         hit = lookup(self.objects, name)
@@ -349,14 +448,8 @@ def place(objects):
 
     # Spots several things share. Each is (container, world position of the stash, yaw): a
     # row of items runs along the stash's local x, i.e. along the shelf or the drawer.
-    bucket = lookup(objects, "Bucket")
-    bucket_pos = (6.0, -8.0, 30.0)
-    if bucket is not None:
-        bo, bp, _ = bucket
-        bb = box_of(bo)
-        bucket_pos = (bp[0], bp[1] + ((bb[0][1] - bb[1][1] / 2) if bb else 0) + 0.05, bp[2])
-    else:
-        warn("'Bucket' not found; the bucket's things hang in the shaft at the design's place")
+    bucket_pos = bucket_floor(objects, 0.0)
+    kitchen = p.behind_door("kitchenDoor2", (0, 1), 0.2, (11.0, 2.3, 19.6))
     cage_floor = p.on(30.0, 0.8, 38.0, 0.5, 1.2)[1]
     crow_gone = lookup(objects, "crowGone")
     cage_back = 38.35
@@ -366,20 +459,20 @@ def place(objects):
         cage_back = min(38.6, crow_gone[1][2] + depth / 2 + 0.2)
     spots = {
         "bedside": ("loda1", p.drawer_top("loda1", (19.0, 4.9, 17.8)), 0),
-        "kitchen": (None, (11.0, 2.3, 19.6), 0),
-        "hallCabinet": (None, (9.4, 1.3, 7.0), 90),
-        "vrCabinet": (None, (0.6, 1.3, 5.0), 90),
-        "wardrobe": (None, (0.9, 4.3, 7.0), 90),
+        "kitchen": (None, (kitchen[0] + 0.15, kitchen[1], kitchen[2]), 0),
+        "hallCabinet": (None, p.rest(9.4, 1.3, 7.0), 90),
+        "vrCabinet": (None, p.rest(0.6, 1.3, 5.0), 90),
+        "wardrobe": (None, p.rest(0.9, 4.3, 7.0), 90),
         "benchDrawer": ("loda11", p.drawer_top("loda11", (31.3, 0.9, 6.0)), 90),
-        "safe": (None, (4.0, 5.6, 9.2), 0),
-        "weapons": (None, (4.5, 1.4, 19.8), 0),
+        "safe": (None, p.rest(4.0, 5.6, 9.2), 0),
+        "weapons": (None, p.rest(4.5, 1.4, 19.75), 0),
         "melon": ("keyShow", (4.0, -3.4, 4.0), 0),
         "bucket": ("Bucket", bucket_pos, 0),
-        "playhouse": (None, (28.5, 1.2, 30.0), 90),
+        "playhouse": (None, p.rest(28.5, 1.25, 30.0), 90),
         "cage": (None, (30.0, cage_floor, cage_back), 0),
-        "nursery": (None, (9.5, 5.2, 15.0), 90),
-        "remoteCupboard": (None, (23.0, 0.0, 6.5), 90),
-        "attic": (None, (14.5, 8.6, 10.0), 0),
+        "nursery": (None, p.rest(9.5, 5.2, 15.0), 90),
+        "remoteCupboard": (None, p.rest(23.0, 0.0, 6.5), 90),
+        "attic": (None, p.rest(14.5, 8.6, 10.0), 0),
         "nest": ("NestStash", (10.0, 8.6, 2.8), 0),
     }
 
@@ -391,29 +484,30 @@ def place(objects):
     # The exit key, the hammer, the petrol can, the code note and the battery: one of a few
     # places each, picked by the day start.
     single = [
-        ("keyPlace1", "exitKey", None, (4.0, 5.6, 9.0), 0, None),
-        ("keyPlace2", "exitKey", None, (9.5, 4.8, 19.5), 30, None),
+        ("keyPlace1", "exitKey", None, p.rest(4.0, 5.6, 9.0), 0, None),
+        ("keyPlace2", "exitKey", None, p.rest(9.5, 4.8, 19.5), 30, None),
         ("keyPlace3", "exitKey", "NestStash", (10.2, 8.6, 2.6), -20, None),
         # The hammer hangs by its head on the garage's tool wall and the workshop's rack, and
         # leans by the outhouse door.
         ("kofotPlace1", "hammare", None, (31.7, 1.5, 4.0), 0, [0, 0, 90]),
         ("kofotPlace2", "hammare", None, (8.4, -3.0, 2.0), 0, [0, 180, 90]),
         ("kofotPlace3", "hammare", None, (-1.5, 0.27, 40.5), 0, [0, 90, 78]),
-        ("dunkPlace1", "gascan", None, (31.0, 0.0, 13.3), 10, None),
-        ("dunkPlace2", "gascan", None, (7.5, 0.0, 32.0), 35, None),
-        ("dunkPlace3", "gascan", None, (12.0, -4.5, 5.8), 80, None),
-        ("dunkPlace4", "gascan", None, (22.5, 0.0, 5.0), 0, None),
-        ("padlockCodePL1", "padlockCode", None, (10.4, 1.2, 19.5), 10, None),
-        ("padlockCodePL2", "padlockCode", None, (9.4, 1.3, 7.3), 80, None),
-        ("padlockCodePL3", "padlockCode", None, (1.5, -3.9, 18.0), -25, None),
+        ("dunkPlace1", "gascan", None, p.rest(31.0, 0.0, 13.3), 10, None),
+        ("dunkPlace2", "gascan", None, p.rest(7.5, 0.0, 32.0), 35, None),
+        ("dunkPlace3", "gascan", None, p.rest(12.0, -4.5, 5.8), 80, None),
+        ("dunkPlace4", "gascan", None, p.rest(22.5, 0.0, 5.0), 0, None),
+        ("padlockCodePL1", "padlockCode", None,
+         p.behind_door("microdoor", (0, 1), 0.25, (10.4, 1.2, 19.5)), 10, None),
+        ("padlockCodePL2", "padlockCode", None, p.rest(9.4, 1.3, 7.3), 80, None),
+        ("padlockCodePL3", "padlockCode", None, p.rest(1.5, -3.9, 18.0), -25, None),
         ("padlockCodePL4", "padlockCode", "loda9", p.drawer_top("loda9", (17.0, 4.9, 4.0)), 15,
          None),
-        ("padlockCodePL5", "padlockCode", None, (28.5, 1.2, 30.6), 100, None),
-        ("battery1", "battery", None, (31.5, 1.6, 11.0), 90, None),
-        ("battery2", "battery", None, (20.6, -3.5, 14.0), 20, None),
-        ("battery3", "battery", None, (0.9, 4.3, 7.4), 0, None),
-        ("battery4", "battery", None, (23.0, 0.0, 7.3), 60, None),
-        ("battery5", "battery", None, (15.0, 8.6, 10.5), -30, None),
+        ("padlockCodePL5", "padlockCode", None, p.rest(28.5, 1.25, 30.6), 100, None),
+        ("battery1", "battery", None, p.rest(31.5, 1.6, 11.0), 90, None),
+        ("battery2", "battery", None, p.rest(20.6, -3.5, 14.0), 20, None),
+        ("battery3", "battery", None, p.rest(0.9, 4.3, 7.4), 0, None),
+        ("battery4", "battery", None, p.rest(23.0, 0.0, 7.3), 60, None),
+        ("battery5", "battery", None, p.rest(15.0, 8.6, 10.5), -30, None),
     ]
     for placer, hand_name, container, pos, yaw, rot in single:
         copy_ = world_copy(hand_name, hand_name + cap(placer), [0, 0, 0], yaw, rot=rot)
@@ -430,28 +524,34 @@ def place_pictures(p):
     """The four pieces of the broken painting in one of three layouts."""
     pedestal = p.anchor("Pedistal", (14.2, 4.3, 15.5))
     sofa = find_named_like(p.objects, "sofa", (0, 9, 0, 10))
-    under_sofa = (sofa[0], 0.0, sofa[2]) if sofa else (5.0, 0.0, 8.8)
+    if sofa:
+        # Half under the sofa's front edge, where a look along the floor finds it.
+        front = rotate(sofa[1], (0, 0, 0.55))
+        under_sofa = (sofa[0][0] + front[0], 0.0, sofa[0][2] + front[2])
+    else:
+        under_sofa = (5.0, 0.0, 8.8)
+    cupboard = p.behind_door("kitchenDoor2", (0, 1), 0.2, (11.0, 2.3, 19.6))
     shelf_spot, shelf_yaw = workshop_shelf(p)
     along = rotate(shelf_yaw, (-0.55, 0, 0))
     layouts = {
         "tavelBitPlace1": [
-            ("tb1", (10.6, 2.3, 19.6), 5),
+            ("tb1", (cupboard[0] - 0.2, cupboard[1], cupboard[2]), 95),
             ("tb2", (shelf_spot[0] + along[0], shelf_spot[1], shelf_spot[2] + along[2]),
              shelf_yaw + 10),
-            ("tb3", (31.5, 1.6, 11.5), 80),
+            ("tb3", p.rest(31.5, 1.6, 11.5), 80),
             ("tb4", p.on(pedestal[0] + 0.6, 4.3, pedestal[2] + 0.2, 4.2, 4.5), 30),
         ],
         "tavelBitPlace2": [
             ("tb1", p.on(*under_sofa, -0.1, 0.2), 20),
-            ("tb2", (1.2, -4.5, 8.4), -15),
+            ("tb2", p.rest(1.2, -4.5, 8.4), -15),
             ("tb3", p.on(0.4, 0.0, 41.0, -0.1, 0.5), 60),
-            ("tb4", (16.4, 8.6, 10.3), 40),
+            ("tb4", p.rest(16.4, 8.6, 10.3), 40),
         ],
         "tavelBitPlace3": [
             ("tb1", p.on(25.5, 0.0, 32.2, -0.1, 0.6), 10),
-            ("tb2", (23.4, 0.0, 5.3), 75),
-            ("tb3", (0.9, 4.3, 6.6), 90),
-            ("tb4", (1.5, -3.9, 17.4), 0),
+            ("tb2", p.rest(23.4, 0.0, 5.3), 75),
+            ("tb3", p.rest(0.9, 4.3, 6.6), 90),
+            ("tb4", p.rest(1.5, -3.9, 17.4), 0),
         ],
     }
     kids = []
@@ -463,15 +563,28 @@ def place_pictures(p):
 
 
 def find_named_like(objects, word, bounds):
-    """World position of the first object whose name holds `word` (any case) standing inside
-    x0..x1, z0..z1; None when there is none."""
+    """World position and yaw of the first object whose name holds `word` (any case) standing
+    inside x0..x1, z0..z1; None when there is none."""
     x0, x1, z0, z1 = bounds
     for o, chain in kit.walk(objects):
         if word in o["name"].lower():
-            pos, _ = world_pose(chain)
+            pos, yaw = world_pose(chain)
             if x0 <= pos[0] <= x1 and z0 <= pos[2] <= z1:
-                return pos
+                return pos, yaw
     return None
+
+
+def bucket_floor(objects, dz):
+    """A spot on the bottom of the well bucket, `dz` north of its middle."""
+    hit = lookup(objects, "Bucket")
+    if hit is None:
+        warn("'Bucket' not found; the bucket's things hang in the shaft at the design's place")
+        return (6.0, -7.95, 30.0 + dz)
+    o, _, _, chain = hit
+    box = box_of(o)
+    c, size = box if box else ([0, 0, 0], [0, 0, 0])
+    p = world_point(chain, (c[0], c[1] - size[1] / 2 + 0.05, c[2]))
+    return (p[0], p[1], p[2] + dz)
 
 
 def workshop_shelf(p):
@@ -481,7 +594,7 @@ def workshop_shelf(p):
     if hit is None:
         warn("'LjusstakeCellar' not found; the workshop shelf's things use a guessed place")
         return (14.5, -3.4, 0.45), 0
-    _, pos, _ = hit
+    pos = hit[1]
     # Along the nearest wall of the workshop (x 8 .. 16.5, z 0 .. 9.5).
     walls = [(pos[2] - 0.0, 0), (9.5 - pos[2], 0), (pos[0] - 8.0, 90), (16.5 - pos[0], 90)]
     yaw = min(walls)[1]
@@ -490,23 +603,24 @@ def workshop_shelf(p):
 
 def place_fixed(p, objects):
     """The items that always lie in the same place."""
-    # Kitchen: the melon and the meat on the fridge's shelves.
-    p.item("melon", "melonFridge", p.on(15.3, 1.3, 19.05, 1.0, 1.7), 15)
-    p.item("meat", "meatFridge", p.on(15.3, 0.6, 19.05, 0.3, 0.95), -10)
-    # Outhouse shelf, the niche behind the study's bookshelf, the cabinets and drawers.
-    seed_spot = p.on(-0.6, 1.5, 42.6, 1.0, 2.2)
-    p.item("birdSeed", "birdSeedOuthouse", seed_spot, 170)
+    # Kitchen: the melon over the meat behind the fridge door.
+    fridge = p.behind_door("kylDoor", (0, 1), 0.45, (15.3, 0.0, 19.1))
+    p.item("melon", "melonFridge", p.rest(fridge[0], 1.3, fridge[2]), 15)
+    p.item("meat", "meatFridge", p.on(fridge[0] + 0.1, 0.6, fridge[2], 0.4, 0.66), -10)
+    # The outhouse's bench, the niche behind the study's bookshelf, the cabinets and drawers.
+    p.item("birdSeed", "birdSeedOuthouse", p.rest(-1.5, 0.65, 42.5), 170)
     p.item("book", "bookNiche", p.on(8.8, 1.2, 12.75, 0.4, 2.4), 90)
-    p.item("kugg1", "kugg1Cabinet", (0.6, 1.3, 4.55), 0)
+    p.item("kugg1", "kugg1Cabinet", p.rest(0.6, 1.8, 5.0), 0)
     p.item("kugg2", "kugg2Drawer", p.drawer_top("loda12", (12.0, -3.9, 1.0)), 0,
            container="loda12")
-    p.item("teddy", "Teddy", (1.5, 5.0, 19.2), 150)
+    p.item("teddy", "Teddy", p.rest(1.5, 5.0, 19.2), 150)
     p.item("message", "messageBedside", p.on(19.15, 5.3, 17.75, 4.8, 6.0), 70)
     p.item("vas", "vasHall", p.on(11.4, 1.15, 8.5, 0.8, 1.7), 0)
     p.item("vas2", "vas2Sideboard", p.on(19.5, 5.4, 8.55, 4.8, 6.2), 0)
     # The weapon cabinet: the crossbow stands upright on its butt, the dart beside the key.
-    p.item("armborst", "armborstCabinet", (4.5, 2.2, 19.78), rot=[0, -90, 90])
-    p.hang(None, plain_copy(m.dart(), "dartCabinet", (4.95, 1.4, 19.75), 90, tag="arrow"))
+    p.item("armborst", "armborstCabinet", (4.5, 2.05, 19.72), rot=[0, -90, 90])
+    p.hang(None, plain_copy(m.dart(), "dartCabinet", p.rest(4.95, 1.4, 19.75), 90,
+                            tag="arrow"))
     p.hang("loda2", plain_copy(m.dart(), "dartDrawer",
                                p.drawer_top("loda2", (3.0, 1.0, 18.3)), 20, tag="arrow"))
     p.item("pepperspray", "peppersprayDrawer", p.drawer_top("loda7", (2.0, 5.0, 8.5)),
@@ -516,7 +630,7 @@ def place_fixed(p, objects):
     p.item("freezeTrap", "freezeTrapShelf",
            (shelf_spot[0] + along[0], shelf_spot[1], shelf_spot[2] + along[2]), shelf_yaw)
     # The boiler room's shelf and the crate in attic room 2.
-    p.item("carbattery", "carbatteryShelf", (23.0, -3.5, 3.0), 90)
+    p.item("carbattery", "carbatteryShelf", p.rest(23.0, -3.5, 3.0), 90)
     p.item("topplock", "topplockCrate", p.on(17.0, 9.4, 17.0, 8.65, 10.4), 20)
     # The car: the wrench in the boot, the spark plug in the glove box; both ride with it.
     p.item("wrench", "wrenchBoot", (28.3, 0.95, 11.5), 60, container="Car")
@@ -527,19 +641,13 @@ def place_fixed(p, objects):
     # The shotgun's parts: the crow's cage (behind "crowGone"), the well bucket, the toy box.
     cage = (30.0, p.on(30.0, 0.8, 38.0, 0.5, 1.2)[1], 38.65)
     p.item("gunDel1", "gunDel1Cage", cage, 0)
-    bucket = lookup(objects, "Bucket")
-    if bucket is not None:
-        bo, bp, _ = bucket
-        bb = box_of(bo)
-        spot = (bp[0], bp[1] + ((bb[0][1] - bb[1][1] / 2) if bb else 0) + 0.05, bp[2] + 0.15)
+    p.item("gunDel2", "gunDel2Bucket", bucket_floor(objects, 0.28), 0, container="Bucket")
+    toy_box = lookup(objects, "ToyBox")
+    if toy_box is None:
+        warn("'ToyBox' not found; shotgun part 3 lies at a guessed place")
+        box_spot = (27.5, 0.13, 32.4)
     else:
-        spot = (6.0, -7.95, 30.15)
-    p.item("gunDel2", "gunDel2Bucket", spot, 0, container="Bucket")
-    hatch = lookup(objects, "playHouseLucka")
-    box_spot = (26.5, 0.3, 32.0) if hatch is None else (hatch[1][0], hatch[1][1] - 0.3,
-                                                        hatch[1][2])
-    if hatch is None:
-        warn("'playHouseLucka' not found; shotgun part 3 lies at a guessed place")
+        box_spot = p.rest(toy_box[1][0], toy_box[1][1] + 0.2, toy_box[1][2])
     p.item("gunDel3", "gunDel3ToyBox", box_spot, 0)
     # The work table: the delivered parts, the mended gun and its extra shells appear here.
     top = -3.7
@@ -555,7 +663,7 @@ def place_fixed(p, objects):
     # The garage bench's box of shells, the loose attic plank and the explosive can.
     p.hang(None, plain_copy(m.ammo_box(), "ammoBench", p.on(31.3, 1.25, 7.5, 0.8, 1.8), 80,
                             tag="ammo"))
-    p.item("planka", "plankaAttic", (16.0, 8.6, 11.5), 90)
+    p.item("planka", "plankaAttic", p.rest(16.0, 8.6, 11.5), 90)
     blast = obj("explosion", [0, 0.35, 0], active=False,
                 comps=[sphere_collider(4.0, trigger=True),
                        body(0.1, kinematic=True, gravity=False)])
