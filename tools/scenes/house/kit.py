@@ -452,34 +452,67 @@ def find(objects, name):
     return hits[0]
 
 
-def _yaw_of(o):
-    rot = o.get("rotation", [0, 0, 0])
-    if abs(rot[0]) > 1e-6 or abs(rot[2]) > 1e-6:
-        raise ValueError(f"{o['name']}: only a turn about y can be undone by attach()")
-    return rot[1]
+def _matrix(euler):
+    """The turn of Euler angles in degrees as the engine applies them: z, then x, then y."""
+    a, b, c = (math.radians(v) for v in euler)
+    ca, sa, cb, sb, cc, sc = math.cos(a), math.sin(a), math.cos(b), math.sin(b), math.cos(c), math.sin(c)
+    rx = [[1, 0, 0], [0, ca, -sa], [0, sa, ca]]
+    ry = [[cb, 0, sb], [0, 1, 0], [-sb, 0, cb]]
+    rz = [[cc, -sc, 0], [sc, cc, 0], [0, 0, 1]]
+    return _mul(ry, _mul(rx, rz))
+
+
+def _mul(m, n):
+    return [[sum(m[i][k] * n[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
+
+
+def _transpose(m):
+    return [[m[j][i] for j in range(3)] for i in range(3)]
+
+
+def _apply(m, v):
+    return tuple(sum(m[i][k] * v[k] for k in range(3)) for i in range(3))
+
+
+def _euler(m):
+    """Euler angles (degrees) of a turn matrix, the inverse of _matrix."""
+    x = math.asin(max(-1.0, min(1.0, -m[1][2])))
+    if abs(math.cos(x)) > 1e-6:
+        y = math.atan2(m[0][2], m[2][2])
+        z = math.atan2(m[1][0], m[1][1])
+    else:  # looking straight up or down: put the whole turn on y
+        y = math.atan2(-m[2][0], m[0][0])
+        z = 0.0
+    return [math.degrees(x), math.degrees(y), math.degrees(z)]
+
+
+def _chain_turn(chain):
+    m = [[1, 0, 0], [0, 1, 0], [0, 0, 1]]
+    for o in chain:
+        m = _mul(m, _matrix(o.get("rotation", [0, 0, 0])))
+    return m
 
 
 def to_local(chain, world_pos):
-    """`world_pos` in the frame of the last object of `chain` (positions and yaws only)."""
-    x, y, z = world_pos
+    """`world_pos` in the frame of the last object of `chain` (positions and turns; the house
+    scales nothing that holds children)."""
+    p = tuple(world_pos)
     for o in chain:
         px, py, pz = o.get("position", [0, 0, 0])
-        x, y, z = x - px, y - py, z - pz
-        a = math.radians(_yaw_of(o))
-        # Undo a turn by `a` about y: world = (x cos + z sin, y, -x sin + z cos).
-        x, z = x * math.cos(a) - z * math.sin(a), x * math.sin(a) + z * math.cos(a)
-    return (x, y, z)
+        d = (p[0] - px, p[1] - py, p[2] - pz)
+        p = _apply(_transpose(_matrix(o.get("rotation", [0, 0, 0]))), d)
+    return p
 
 
 def attach(objects, parent_name, child):
-    """Hangs `child`, whose "position" is a world position, under the object `parent_name`,
-    converting its position (and yaw) to the parent's frame."""
+    """Hangs `child`, whose "position" and "rotation" are in the world, under the object
+    `parent_name`, converting both to the parent's frame."""
     parent, chain = find(objects, parent_name)
     local = to_local(chain, child.get("position", [0, 0, 0]))
     child["position"] = vec(local)
-    yaw_sum = sum(_yaw_of(o) for o in chain)
-    if yaw_sum:
-        rot = child.get("rotation", [0, 0, 0])
-        child["rotation"] = vec([rot[0], rot[1] - yaw_sum, rot[2]])
+    turn = _chain_turn(chain)
+    if any(abs(turn[i][j] - (1 if i == j else 0)) > 1e-9 for i in range(3) for j in range(3)):
+        world_turn = _matrix(child.get("rotation", [0, 0, 0]))
+        child["rotation"] = vec(_euler(_mul(_transpose(turn), world_turn)))
     parent.setdefault("children", []).append(child)
     return child
