@@ -509,7 +509,8 @@ def loss_clips():
     # Cellar: she bends over the player lying on the floor and reaches down for the face
     # (its state plays at three times this speed).
     figure.clip("MorvaEnd", 2.1, {
-        "spine": {"rot": [at(0, rot("spine")), at(1.2, rot("spine", 55)), at(2.1, rot("spine", 62))]},
+        "spine": {"rot": [at(0, rot("spine")), at(1.2, rot("spine", 55)),
+                          at(2.1, rot("spine", 62))]},
         "neck": {"rot": [at(0, rot("neck")), at(1.2, rot("neck", -45)), at(2.1, rot("neck", -50))]},
         "bone": {"pos": [at(0, hip()), at(1.2, hip(-0.25, -0.15)), at(2.1, hip(-0.3, -0.1))]},
         "legL": {"rot": [at(0, rot("legL")), at(1.2, rot("legL", -25)), at(2.1, rot("legL", -28))]},
@@ -521,7 +522,8 @@ def loss_clips():
     }, p)
     # The guillotine: she stoops to peer at the player's face, head on one side...
     figure.clip("MorvaLooking", 2.0, {
-        "spine": {"rot": [at(0, rot("spine")), at(1.4, rot("spine", 30)), at(2.0, rot("spine", 32))]},
+        "spine": {"rot": [at(0, rot("spine")), at(1.4, rot("spine", 30)),
+                          at(2.0, rot("spine", 32))]},
         "neck": {"rot": [at(0, rot("neck")), at(1.4, rot("neck", -30, 0, 22)),
                          at(2.0, rot("neck", -32, 6, 26))]},
         "armL": {"rot": [at(0, rot("armL")), at(1.4, rot("armL", -25, 0, 10)),
