@@ -81,7 +81,7 @@ def car():
     kids.append(obj("CarBumper", [0, 0.65, -hl - 0.1], tag="car", comps=[
         kit.mesh("box", [CAR_W + 0.1, 0.25, 0.2], texture="steelPlate"),
         box_collider([CAR_W + 0.1, 0.25, 0.2]),
-        box_collider([CAR_W + 0.3, 0.6, 0.5], trigger=True),
+        kit.capsule_collider(0.35, CAR_W + 0.4, trigger=True, direction=0),
         body(15.0, kinematic=True)]))
     kids.append(visual("RearBumper", [0, 0.65, hl + 0.1], size=[CAR_W + 0.1, 0.25, 0.2],
                        texture="steelPlate"))
