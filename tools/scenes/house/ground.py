@@ -633,7 +633,7 @@ def study():
     kids.append(props.shelf("StudyShelfWest", [0.35, Y, 11.6], 90, w=2.2, d=0.45, h=2.8,
                             texture="floorWoodDark", books=True))
     kids.append(window_in("WindowStudy", [6.8, 2.1, 20], 180, 1.4, 1.5))
-    kids.append(light("LightStudy", [4.5, 3.5, 15.0], intensity=1.0, range_=8.5))
+    kids.append(light("LightStudy", [4.5, 3.5, 15.0], intensity=1.4, range_=9))
     kids.append(point("Nav3", [4.5, Y, 15]))
     kit.place("nav3", (4.5, Y, 15))
     kit.place("roomG5Study", (4.5, Y, 14))
