@@ -16,7 +16,7 @@ import sys
 
 import item_models as m
 import kit
-from kit import body, box_collider, comp, obj, sphere_collider, vec
+from kit import body, box_collider, obj, sphere_collider, vec
 
 # name in the hand, drop template, tag, recipe
 ITEMS = {
@@ -76,6 +76,7 @@ HAND_SPOT = (0.45, -0.33, 0.9)
 HAND_SIZE = 0.36  # the longest side of a thing in the hand, in metres, unless its recipe says
 
 MISSING = []  # containers not found, reported once each
+COPIES = []  # names of the copies lying in the house, to check that the look-ray reaches them
 
 
 def warn(text):
@@ -273,6 +274,7 @@ def look_box(recipe):
 def world_copy(hand_name, name, pos, yaw=0, *, rot=None, active=None, tag=None, kids=()):
     """The item lying in the house, `pos` being the middle of its underside."""
     recipe = ITEMS[hand_name][2]()
+    COPIES.append(name)
     return obj(name, pos, rot if rot is not None else [0, yaw, 0],
                tag=tag or ITEMS[hand_name][1], active=active, comps=[look_box(recipe)],
                kids=list(recipe.parts) + list(kids))
@@ -305,6 +307,8 @@ def templates():
 
 def plain_copy(recipe, name, pos, yaw=0, *, tag=None, active=None, collide=True):
     comps = [look_box(recipe)] if collide else []
+    if collide:
+        COPIES.append(name)
     return obj(name, pos, [0, yaw, 0], tag=tag, active=active, comps=comps,
                kids=list(recipe.parts))
 
@@ -355,8 +359,8 @@ class Placer:
 
     def rest(self, x, y, z):
         """(x, y', z): y' the top of the highest board, seat or box at most 0.6 m under `y`
-        (and no more than a few centimetres over it); `y` where there is none."""
-        return self.on(x, y, z, y - 0.6, y + 0.06)
+        (and no more than 20 cm over it); `y` where there is none."""
+        return self.on(x, y, z, y - 0.6, y + 0.2)
 
     def behind_door(self, door, away, depth, fallback):
         """A spot `depth` metres behind the middle of a closed door's leaf, on the level of
@@ -444,7 +448,9 @@ def stash_table():
 
 def place(objects):
     MISSING.clear()
+    COPIES.clear()
     p = Placer(objects)
+    walls = solid_boxes(objects)
 
     # Spots several things share. Each is (container, world position of the stash, yaw): a
     # row of items runs along the stash's local x, i.e. along the shelf or the drawer.
@@ -509,15 +515,41 @@ def place(objects):
         ("battery4", "battery", None, p.rest(23.0, 0.0, 7.3), 60, None),
         ("battery5", "battery", None, p.rest(15.0, 8.6, 10.5), -30, None),
     ]
+    stems = {"keyPlace": "exitKeyPlace", "kofotPlace": "hammareKofot", "dunkPlace": "gascanDunk",
+             "padlockCodePL": "codeNotePL", "battery": "batteryPlace"}
     for placer, hand_name, container, pos, yaw, rot in single:
-        copy_ = world_copy(hand_name, hand_name + cap(placer), [0, 0, 0], yaw, rot=rot)
+        copy_ = world_copy(hand_name, stems[placer[:-1]] + placer[-1], [0, 0, 0], yaw, rot=rot)
         p.hang(container, obj(placer, pos, active=False, kids=[copy_]))
 
     place_pictures(p)
     place_fixed(p, objects)
     place_hand(p, objects)
     objects.extend(p.roots)
+    check_reach(objects, walls)
     return objects
+
+
+def check_reach(objects, boxes):
+    """Warns about copies whose middle lies inside another part's solid box: the look-ray
+    meets that box first, so the player could never pick them up. A container that holds
+    things needs an open inside (or its box on layer 8, which the player's rays pass)."""
+    inside = {}
+    for name in COPIES:
+        hit = lookup(objects, name)
+        if hit is None:
+            continue
+        o, _, _, chain = hit
+        centre = world_point(chain, box_of(o)[0])
+        for (cx, cy, cz), size, yaw, box_name in boxes:
+            lx, ly, lz = rotate(-yaw, (centre[0] - cx, centre[1] - cy, centre[2] - cz))
+            # The cage's "crowGone" covers its floor on purpose: it is off while the crow is away.
+            if box_name == "crowGone":
+                continue
+            if abs(lx) < size[0] / 2 and abs(ly) < size[1] / 2 and abs(lz) < size[2] / 2:
+                inside.setdefault(box_name, []).append(name)
+    for box_name, names in sorted(inside.items()):
+        warn(f"the look-ray cannot reach {', '.join(names)}: inside the solid box of "
+             f"{box_name!r}")
 
 
 def place_pictures(p):
@@ -526,7 +558,7 @@ def place_pictures(p):
     sofa = find_named_like(p.objects, "sofa", (0, 9, 0, 10))
     if sofa:
         # Half under the sofa's front edge, where a look along the floor finds it.
-        front = rotate(sofa[1], (0, 0, 0.55))
+        front = rotate(sofa[1], (0, 0, 0.72))
         under_sofa = (sofa[0][0] + front[0], 0.0, sofa[0][2] + front[2])
     else:
         under_sofa = (5.0, 0.0, 8.8)
@@ -543,7 +575,7 @@ def place_pictures(p):
         ],
         "tavelBitPlace2": [
             ("tb1", p.on(*under_sofa, -0.1, 0.2), 20),
-            ("tb2", p.rest(1.2, -4.5, 8.4), -15),
+            ("tb2", p.rest(2.5, -4.5, 8.9), -15),
             ("tb3", p.on(0.4, 0.0, 41.0, -0.1, 0.5), 60),
             ("tb4", p.rest(16.4, 8.6, 10.3), 40),
         ],
@@ -623,7 +655,9 @@ def place_fixed(p, objects):
                             tag="arrow"))
     p.hang("loda2", plain_copy(m.dart(), "dartDrawer",
                                p.drawer_top("loda2", (3.0, 1.0, 18.3)), 20, tag="arrow"))
-    p.item("pepperspray", "peppersprayDrawer", p.drawer_top("loda7", (2.0, 5.0, 8.5)),
+    # Lying on its side, the can's middle is its radius over the drawer.
+    top = p.drawer_top("loda7", (2.0, 5.0, 8.5))
+    p.item("pepperspray", "peppersprayDrawer", (top[0], top[1] + 0.035, top[2]),
            container="loda7", rot=[90, 30, 0])
     shelf_spot, shelf_yaw = workshop_shelf(p)
     along = rotate(shelf_yaw, (0.55, 0, 0))
@@ -633,11 +667,16 @@ def place_fixed(p, objects):
     p.item("carbattery", "carbatteryShelf", p.rest(23.0, -3.5, 3.0), 90)
     p.item("topplock", "topplockCrate", p.on(17.0, 9.4, 17.0, 8.65, 10.4), 20)
     # The car: the wrench in the boot, the spark plug in the glove box; both ride with it.
-    p.item("wrench", "wrenchBoot", (28.3, 0.95, 11.5), 60, container="Car")
-    glove = lookup(objects, "handskfack")
-    plug = (29.0, 1.3, 7.6) if glove is None else (glove[1][0], glove[1][1] - 0.05,
-                                                   glove[1][2])
-    p.item("sparkplug", "sparkplugGlovebox", plug, 90, container="Car")
+    car = lookup(objects, "Car")
+    if car is None:
+        boot, glove, car_yaw = (28.3, 1.24, 11.55), (29.0, 1.42, 8.1), 0
+    else:
+        # In the car's own frame: the boot floor behind the rear seat, and the glove box in
+        # the dashboard on the passenger's side, behind its lid.
+        boot, glove, car_yaw = (world_point(car[3], (0.3, 1.24, 2.55)),
+                                world_point(car[3], (1.0, 1.42, -0.9)), car[2])
+    p.item("wrench", "wrenchBoot", boot, car_yaw + 60, container="Car")
+    p.item("sparkplug", "sparkplugGlovebox", glove, car_yaw + 90, container="Car")
     # The shotgun's parts: the crow's cage (behind "crowGone"), the well bucket, the toy box.
     cage = (30.0, p.on(30.0, 0.8, 38.0, 0.5, 1.2)[1], 38.65)
     p.item("gunDel1", "gunDel1Cage", cage, 0)
