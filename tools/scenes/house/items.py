@@ -360,7 +360,10 @@ class Placer:
     def rest(self, x, y, z):
         """(x, y', z): y' the top of the highest board, seat or box at most 0.6 m under `y`
         (and no more than 20 cm over it); `y` where there is none."""
-        return self.on(x, y, z, y - 0.6, y + 0.2)
+        # On a storey's floor level nothing lower is wanted (a ceiling drawn under a missing
+        # slab must not catch it).
+        floor_level = any(abs(y - f) < 1e-6 for f in (kit.CEL, kit.GF, kit.UF, kit.ATT))
+        return self.on(x, y, z, y - (0.05 if floor_level else 0.6), y + 0.2)
 
     def behind_door(self, door, away, depth, fallback):
         """A spot `depth` metres behind the middle of a closed door's leaf, on the level of
@@ -564,7 +567,7 @@ def place_pictures(p):
         under_sofa = (5.0, 0.0, 8.8)
     cupboard = p.behind_door("kitchenDoor2", (0, 1), 0.2, (11.0, 2.3, 19.6))
     shelf_spot, shelf_yaw = workshop_shelf(p)
-    along = rotate(shelf_yaw, (-0.55, 0, 0))
+    along = rotate(shelf_yaw, (0.95, 0, 0))
     layouts = {
         "tavelBitPlace1": [
             ("tb1", (cupboard[0] - 0.2, cupboard[1], cupboard[2]), 95),
@@ -627,6 +630,13 @@ def workshop_shelf(p):
         warn("'LjusstakeCellar' not found; the workshop shelf's things use a guessed place")
         return (14.5, -3.4, 0.45), 0
     pos = hit[1]
+    # Along the boards of the shelf it stands in, or else along the nearest wall.
+    for (cx, cy, cz), size, yaw, name in p.surfaces.boxes:
+        lx, _, lz = rotate(-yaw, (pos[0] - cx, 0, pos[2] - cz))
+        shelfy = "shelf" in name.lower() or name.startswith("Board")
+        if (name != "LjusstakeCellar" and shelfy and abs(lx) <= size[0] / 2
+                and abs(lz) <= size[2] / 2):
+            return pos, yaw
     # Along the nearest wall of the workshop (x 8 .. 16.5, z 0 .. 9.5).
     walls = [(pos[2] - 0.0, 0), (9.5 - pos[2], 0), (pos[0] - 8.0, 90), (16.5 - pos[0], 90)]
     yaw = min(walls)[1]
@@ -660,7 +670,7 @@ def place_fixed(p, objects):
     p.item("pepperspray", "peppersprayDrawer", (top[0], top[1] + 0.035, top[2]),
            container="loda7", rot=[90, 30, 0])
     shelf_spot, shelf_yaw = workshop_shelf(p)
-    along = rotate(shelf_yaw, (0.55, 0, 0))
+    along = rotate(shelf_yaw, (0.5, 0, 0))
     p.item("freezeTrap", "freezeTrapShelf",
            (shelf_spot[0] + along[0], shelf_spot[1], shelf_spot[2] + along[2]), shelf_yaw)
     # The boiler room's shelf and the crate in attic room 2.
@@ -689,7 +699,7 @@ def place_fixed(p, objects):
         box_spot = p.rest(toy_box[1][0], toy_box[1][1] + 0.2, toy_box[1][2])
     p.item("gunDel3", "gunDel3ToyBox", box_spot, 0)
     # The work table: the delivered parts, the mended gun and its extra shells appear here.
-    top = -3.7
+    top = p.rest(12.0, -3.7, 5.0)[1]
     p.hang(None, plain_copy(m.shotgun_part(1), "shotgunPart1Table", (12.0, top, 5.45), 0,
                             active=False, collide=False))
     p.hang(None, plain_copy(m.shotgun_part(2), "shotgunPart2Table", (11.2, top, 5.1), 10,
