@@ -225,9 +225,13 @@ def workbench():
              visual("Shelf", [0, 0.3, 0], size=[0.9, 0.05, 5.8], texture="roughBeams")]
     for i, z in enumerate([-2.9, 2.9]):
         bench.append(visual(f"Leg{i}", [0, 0.5, z], size=[0.9, 1.0, 0.1], texture="roughBeams"))
-    kids.append(obj("Workbench", [31.35, Y, 6.0], comps=[
-        box_collider([1.0, 1.1, 6.0], [0, 0.55, 0]), kit.nav_source([1.0, 1.1, 6.0], [0, 0.55, 0])],
-        kids=bench))
+    # It collides as its top, shelf and legs, so the drawer under the top can be reached.
+    bench += [obj("ColliderTop", [0, 1.05, 0], comps=[box_collider([1.0, 0.1, 6.0])]),
+              obj("ColliderShelf", [0, 0.3, 0], comps=[box_collider([0.9, 0.05, 5.8])])]
+    bench += [obj(f"ColliderLeg{i}", [0, 0.5, z], comps=[box_collider([0.9, 1.0, 0.1])])
+              for i, z in enumerate([-2.9, 2.9])]
+    kids.append(obj("Workbench", [31.35, Y, 6.0], comps=[kit.nav_source([1.0, 1.1, 6.0],
+                                                                        [0, 0.55, 0])], kids=bench))
     kids.append(visual("DrawerCase", [31.3, 0.9, 6.0], size=[0.7, 0.22, 0.8], texture="floorWoodDark"))
     kids.append(kit.slider("loda11", [31.3, 0.88, 6.0], 90, [0.6, 0.16, 0.7], tag="loda1Closed",
                            clips=["Loda1Open", "Loda1Close"], texture="floorWoodDark",

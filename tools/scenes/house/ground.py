@@ -160,9 +160,7 @@ def living_room():
            visual("ShelfA", [0.55, 0.9, 5], size=[0.62, 0.04, 1.16], texture="floorWoodDark"),
            visual("ShelfB", [0.55, 1.7, 5], size=[0.62, 0.04, 1.16], texture="floorWoodDark"),
            visual("Cornice", [0.52, 2.55, 5], size=[0.9, 0.1, 1.42], texture="floorWoodDark")]
-    kids.append(obj("VRCabinet", [0, 0, 0], comps=[
-        box_collider([0.6, 2.5, 1.3], [0.4, 1.25, 5]),
-        kit.nav_source([0.8, 2.5, 1.3], [0.5, 1.25, 5])], kids=cab))
+    kids.append(kit.hollow("VRCabinet", [0.5, 1.25, 5], [0.8, 2.5, 1.3], "+x", kids=cab))
     glass = [0.65, 0.8, 0.85, 0.35]
     kids.append(door("vitrinDoor1", (0.92, 0.2, 5.6), (0, -1), (1, 0), 0.58, 2.1,
                      tag="vitrindoorVRLclosed", clips=["VitrindoorVRLOpen", "VitrindoorVRLClose"],
@@ -279,9 +277,7 @@ def hall():
            visual("Inside", [9.45, 1.3, 7], size=[0.52, 2.1, 1.16], color=[0.16, 0.11, 0.08]),
            visual("Shelf", [9.45, 1.2, 7], size=[0.5, 0.04, 1.16], texture="floorWoodDark"),
            visual("Cornice", [9.42, 2.55, 7], size=[0.68, 0.1, 1.42], texture="floorWoodDark")]
-    kids.append(obj("HallCabinet", [0, 0, 0], comps=[
-        box_collider([0.46, 2.5, 1.3], [9.35, 1.25, 7]),
-        kit.nav_source([0.6, 2.5, 1.3], [9.42, 1.25, 7])], kids=cab))
+    kids.append(kit.hollow("HallCabinet", [9.42, 1.25, 7], [0.6, 2.5, 1.3], "+x", kids=cab))
     glass = [0.65, 0.8, 0.85, 0.35]
     kids.append(door("vitrinDoor3", (9.73, 0.2, 7.6), (0, -1), (1, 0), 0.58, 2.1,
                      tag="vitrindoorLclosed", clips=["VitrindoorHallLOpen", "VitrindoorHallLClose"],
@@ -454,8 +450,9 @@ def kitchen():
                                kids=[visual("Pull", [0, 0, -0.27], size=[0.2, 0.03, 0.04],
                                             texture="brassMetal")]))
     # The microwave on the counter; its door opens to the west.
-    kids.append(solid("Microwave", [12.2, 1.27, 19.6], [0.7, 0.42, 0.5], color=[0.85, 0.84, 0.8],
-                      nav=None))
+    kids.append(kit.hollow("Microwave", [12.2, 1.27, 19.6], [0.7, 0.42, 0.5], "-z", nav=False,
+                           kids=[visual("Case", [12.2, 1.27, 19.6], size=[0.7, 0.42, 0.5],
+                                        color=[0.85, 0.84, 0.8])]))
     kids.append(visual("MicrowaveInside", [12.15, 1.27, 19.34], size=[0.52, 0.32, 0.01],
                        color=[0.1, 0.1, 0.1]))
     kids.append(door("microdoor", (12.44, 1.08, 19.33), (-1, 0), (0, -1), 0.56, 0.38,
@@ -465,8 +462,9 @@ def kitchen():
         comp("Light", type="point", color=[0.6, 0.7, 1.0, 1], intensity=0.8, range=2.0)],
         kids=[visual("Spark", [0, 0, 0], "sphere", radius=0.05, color=[0.8, 0.9, 1.0])]))
     # Wall cupboards above the counter.
-    kids.append(solid("WallCupboards", [12.075, 2.55, 19.7], [1.6, 1.1, 0.4], texture=wood,
-                      nav=None))
+    kids.append(kit.hollow("WallCupboards", [12.075, 2.55, 19.7], [1.6, 1.1, 0.4], "-z",
+                           nav=False, kids=[visual("Case", [12.075, 2.55, 19.7],
+                                                   size=[1.6, 1.1, 0.4], texture=wood)]))
     # Two wall cupboards between the back door and the window, two more on the east wall.
     wall_cupboards = [("kitchenDoor1", (11.3, 2.0, 19.48), (1, 0)),
                       ("kitchenDoor2", (12.85, 2.0, 19.48), (-1, 0))]
@@ -475,8 +473,9 @@ def kitchen():
                          clips=["KitchenDoor1Open", "KitchenDoor1Close"], thick=0.04,
                          texture=wood, knob=False))
     # Fridge in the north-east corner.
-    kids.append(solid("Fridge", [15.3, 1.3, 19.2], [1.1, 2.6, 1.0], color=[0.86, 0.86, 0.8],
-                      texture="steelPlate"))
+    kids.append(kit.hollow("Fridge", [15.3, 1.3, 19.2], [1.1, 2.6, 1.0], "-z",
+                           kids=[visual("Case", [15.3, 1.3, 19.2], size=[1.1, 2.6, 1.0],
+                                        color=[0.86, 0.86, 0.8], texture="steelPlate")]))
     kids.append(door("kylDoor", (15.85, Y, 18.68), (-1, 0), (0, -1), 1.06, 2.5,
                      tag="kylClosed", clips=["KylOpen", "KylClose"], thick=0.06,
                      color=[0.9, 0.9, 0.85], texture=None, bottom=0.05,
@@ -571,9 +570,7 @@ def study():
            visual("Inside", [4.5, 1.35, 19.55], size=[1.24, 2.3, 0.5], color=[0.12, 0.08, 0.06]),
            visual("Rack", [4.5, 1.4, 19.75], size=[1.1, 0.08, 0.1], texture="brassMetal"),
            visual("Cornice", [4.5, 2.65, 19.6], size=[1.52, 0.1, 0.7], texture="floorWoodDark")]
-    kids.append(obj("WeaponCabinet", [0, 0, 0], comps=[
-        box_collider([1.4, 2.6, 0.4], [4.5, 1.3, 19.7]),
-        kit.nav_source([1.4, 2.6, 0.6], [4.5, 1.3, 19.6])], kids=cab))
+    kids.append(kit.hollow("WeaponCabinet", [4.5, 1.3, 19.6], [1.4, 2.6, 0.6], "-z", kids=cab))
     kids.append(door("vapenskopdoor", (3.83, 0.1, 19.28), (1, 0), (0, -1), 1.34, 2.4,
                      tag="vapenskopdoor", clips=["VapenDoorOpen"], thick=0.06,
                      texture="floorWoodDark",
@@ -584,9 +581,12 @@ def study():
             visual("PedestalL", [-0.6, 0.45, 0], size=[0.4, 0.9, 0.95], texture="floorWoodDark"),
             visual("PedestalR", [0.6, 0.45, 0], size=[0.4, 0.9, 0.95], texture="floorWoodDark"),
             visual("Blotter", [0, 0.97, -0.1], size=[0.7, 0.01, 0.45], color=[0.2, 0.3, 0.18])]
-    kids.append(obj("StudyDesk", [3, Y, 18.8], comps=[
-        box_collider([1.6, 0.96, 1.0], [0, 0.48, 0]), kit.nav_source([1.6, 0.96, 1.0], [0, 0.48, 0])],
-        kids=desk))
+    # It collides as its top and pedestals, so the drawer between them can be reached.
+    desk += [obj("ColliderTop", [0, 0.95, 0], comps=[box_collider([1.6, 0.03, 1.0])]),
+             obj("ColliderL", [-0.6, 0.45, 0], comps=[box_collider([0.4, 0.9, 0.95])]),
+             obj("ColliderR", [0.6, 0.45, 0], comps=[box_collider([0.4, 0.9, 0.95])])]
+    kids.append(obj("StudyDesk", [3, Y, 18.8], comps=[kit.nav_source([1.6, 0.96, 1.0],
+                                                                     [0, 0.48, 0])], kids=desk))
     kids.append(kit.slider("loda2", [3, 0.8, 18.78], 0, [0.76, 0.16, 0.84], tag="loda1Closed",
                            clips=["Loda1Open", "Loda1Close"], texture="floorWoodDark",
                            kids=[visual("Pull", [0, 0, -0.43], size=[0.2, 0.03, 0.03],

@@ -516,3 +516,27 @@ def attach(objects, parent_name, child):
         child["rotation"] = vec(_euler(_mul(_transpose(turn), world_turn)))
     parent.setdefault("children", []).append(child)
     return child
+
+
+def hollow(name, centre, size, open_face, *, thick=0.05, nav=True, kids=(), comps=(), tag=None):
+    """A box-shaped container that collides as its walls only, open on `open_face` ("+x",
+    "-x", "+y", "+z", "-z"), so what lies inside can be seen and taken once its door is open.
+    Morva's mesh sees it as one block. `centre` and `size` are the outer box in the parent's
+    frame; the walls are children "Wall+x" ..."""
+    cx, cy, cz = centre
+    sx, sy, sz = size
+    faces = {
+        "+x": ([cx + sx / 2 - thick / 2, cy, cz], [thick, sy, sz]),
+        "-x": ([cx - sx / 2 + thick / 2, cy, cz], [thick, sy, sz]),
+        "+y": ([cx, cy + sy / 2 - thick / 2, cz], [sx, thick, sz]),
+        # The floor of the box lies just under it, so what stands inside stands on its top.
+        "-y": ([cx, cy - sy / 2 - thick / 2, cz], [sx, thick, sz]),
+        "+z": ([cx, cy, cz + sz / 2 - thick / 2], [sx, sy, thick]),
+        "-z": ([cx, cy, cz - sz / 2 + thick / 2], [sx, sy, thick]),
+    }
+    if open_face not in faces:
+        raise ValueError(f"{name}: no face {open_face!r}")
+    walls = [obj(f"Wall{face}", c, comps=[box_collider(s)]) for face, (c, s) in faces.items()
+             if face != open_face]
+    parts = [nav_source(size, centre)] if nav else []
+    return obj(name, [0, 0, 0], tag=tag, comps=parts + list(comps), kids=list(kids) + walls)

@@ -10,16 +10,25 @@ from kit import box_collider, body, comp, nav_source, obj, visual
 
 
 def _piece(name, pos, yaw, size, parts, *, static=True, mass=8.0, tag=None, comps=(), kids=(),
-           active=None):
-    """A piece whose collider is one box of `size` standing on `pos`."""
+           active=None, boxes=None):
+    """A piece standing on `pos`. It collides as one box of `size`, or, when `boxes` lists
+    (centre, size) pairs, as those boxes (each a child "Collider<i>"), so what lies on a shelf
+    board or in an open-fronted cabinet can be seen and reached. Morva's mesh always sees the
+    whole piece as one block."""
     centre = [0, size[1] / 2, 0]
-    c = [box_collider(size, centre)]
+    c = []
+    extra = []
+    if boxes:
+        for i, (bc, bs) in enumerate(boxes):
+            extra.append(obj(f"Collider{i}", bc, comps=[box_collider(bs)]))
+    else:
+        c.append(box_collider(size, centre))
     if static:
         c.append(nav_source(size, centre))
     else:
         c.append(body(mass))
     return obj(name, pos, [0, yaw, 0], tag=tag, active=active, comps=c + list(comps),
-               kids=list(parts) + list(kids))
+               kids=list(parts) + extra + list(kids))
 
 
 def table(name, pos, yaw=0, *, w=2.2, d=1.2, h=1.1, texture="floorWoodDark", static=True,
@@ -41,7 +50,10 @@ def chair(name, pos, yaw=0, *, texture="floorWoodDark", static=True, seat=0.62):
     for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
         parts.append(visual(f"Leg{i}", [sx * (w / 2 - 0.05), seat / 2, sz * (w / 2 - 0.05)],
                             size=[0.06, seat, 0.06], texture=texture))
-    return _piece(name, pos, yaw, [w, seat + 1.1, w], parts, static=static, mass=4)
+    boxes = [([0, seat / 2, 0], [w, seat + 0.04, w]),
+             ([0, seat + 0.55, -w / 2 + 0.04], [w, 1.1, 0.07])]
+    return _piece(name, pos, yaw, [w, seat + 1.1, w], parts, static=static, mass=4,
+                  boxes=None if not static else boxes)
 
 
 def bed(name, pos, yaw=0, *, w=2.3, l=4.0, h=0.75, sheet="linenWhite", frame="floorWoodDark",
@@ -71,7 +83,12 @@ def cabinet(name, pos, yaw=0, *, w=1.6, d=0.7, h=2.6, texture="woodPanel", stati
     """A tall closed cabinet body (its doors, when they open, are the area's own objects)."""
     parts = [visual("Body", [0, h / 2, 0], size=[w, h, d], texture=texture, shade=0.3),
              visual("Cornice", [0, h + 0.05, 0], size=[w + 0.12, 0.1, d + 0.08], texture=texture)]
-    return _piece(name, pos, yaw, [w, h, d], parts, static=static, kids=kids, tag=tag)
+    t = 0.05
+    boxes = [([-w / 2 + t / 2, h / 2, 0], [t, h, d]), ([w / 2 - t / 2, h / 2, 0], [t, h, d]),
+             ([0, h / 2, -d / 2 + t / 2], [w, h, t]), ([0, t / 2, 0], [w, t, d]),
+             ([0, h - t / 2, 0], [w, t, d])]
+    return _piece(name, pos, yaw, [w, h, d], parts, static=static, kids=kids, tag=tag,
+                  boxes=boxes if static else None)
 
 
 def shelf(name, pos, yaw=0, *, w=2.0, d=0.5, h=2.6, boards=4, texture="roughBeams", books=False,
@@ -93,7 +110,12 @@ def shelf(name, pos, yaw=0, *, w=2.0, d=0.5, h=2.6, boards=4, texture="roughBeam
                                     size=[0.09, tall, d * 0.7], color=col))
                 x += 0.11
                 k += 1
-    return _piece(name, pos, yaw, [w, h, d], parts, kids=kids)
+    boxes = [([-w / 2 + 0.03, h / 2, 0], [0.06, h, d]), ([w / 2 - 0.03, h / 2, 0], [0.06, h, d]),
+             ([0, h / 2, -d / 2 + 0.02], [w, h, 0.04])]
+    for i in range(boards):
+        y = 0.1 + i * (h - 0.2) / max(1, boards - 1)
+        boxes.append(([0, y, 0], [w - 0.1, 0.05, d]))
+    return _piece(name, pos, yaw, [w, h, d], parts, kids=kids, boxes=boxes)
 
 
 def floor_lamp(name, pos, yaw=0, *, h=2.3, static=False, lit=True):
