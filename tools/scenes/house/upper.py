@@ -118,8 +118,15 @@ def carcass(name, pos, yaw, w, d, h, texture="woodPanel", *, kids=(), front_gap=
     """A chest, dresser or bedside table whose drawers are its children: the body collides
     as one box set back `front_gap` behind the drawer fronts so the fronts are what a look
     meets. Its local front faces -z (so that drawers slide out along their frame's -z)."""
-    size = [w, h, d - front_gap]
-    centre = [0, h / 2, front_gap / 2]
+    # With drawers the body collides behind them and over them only, so that what lies in a
+    # drawer is met through the drawer alone.
+    dd = max([k["children"][0]["components"][-1]["fields"]["size"][2] for k in kids] + [0])
+    if dd:
+        dd += front_gap
+    size = [w, h, d - max(front_gap, dd)]
+    centre = [0, h / 2, max(front_gap, dd) / 2]
+    lid = [obj("Lid", [0, h - 0.03, -d / 2 + dd / 2],
+               comps=[box_collider([w, 0.06, dd])])] if dd else []
     parts = [visual("Body", [0, h / 2, 0.02], size=[w - 0.02, h - 0.06, d - 0.04],
                     texture=texture, shade=0.3),
              visual("Top", [0, h - 0.025, 0], size=[w + 0.08, 0.05, d + 0.06],
@@ -127,8 +134,9 @@ def carcass(name, pos, yaw, w, d, h, texture="woodPanel", *, kids=(), front_gap=
              visual("Plinth", [0, 0.05, 0.01], size=[w + 0.02, 0.1, d - 0.02],
                     texture="floorWoodDark")]
     return obj(name, pos, [0, yaw, 0],
-               comps=[box_collider(size, centre), kit.nav_source(size, centre)],
-               kids=parts + list(kids))
+               comps=[box_collider(size, centre),
+                      kit.nav_source([w, h, d - front_gap], [0, h / 2, front_gap / 2])],
+               kids=parts + lid + list(kids))
 
 
 def drawer(name, y, w, d, h, kind, front_z):
