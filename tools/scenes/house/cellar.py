@@ -87,8 +87,21 @@ def room(name, kids):
     return group(name, [k for k in kids if k])
 
 
-def floor(x0, x1, z0, z1, texture, **kw):
-    return kit.floor(x0, x1, z0, z1, Y, texture=texture, **kw)
+def floor(x0, x1, z0, z1, texture, color=(0.72, 0.7, 0.66), **kw):
+    """A cellar slab, its stone or concrete darkened by the damp."""
+    return kit.floor(x0, x1, z0, z1, Y, texture=texture, color=list(color), **kw)
+
+
+def tinted(o, color):
+    """Tints every drawn part of a piece (the shared recipes take no colour)."""
+    for part, _ in kit.walk([o]):
+        for c in part.get("components", []):
+            if c["type"] == "MeshRenderer":
+                c["fields"]["color"] = kit.vec(list(color) + [1])
+    return o
+
+
+RUST = (0.78, 0.58, 0.45)
 
 
 def ceiling(x0, x1, z0, z1, texture=CONCRETE):
@@ -324,7 +337,7 @@ def c1_guillotine_room():
         # The crawl hole to the workshop: being in it hides the player.
         trigger_between("crawlHoleTriggerCellar", 7, 9, Y, Y + HOLE_H, 6.0, 6.0 + HOLE_W),
         props.crate("C1Crate", at(1.0, 0, 8.6), 10, size=(1.2, 0.9, 1.0)),
-        props.barrel("C1Barrel", at(0.8, 0, 0.8)),
+        tinted(props.barrel("C1Barrel", at(0.8, 0, 0.8)), RUST),
         visual("C1Chains", at(0.2, 2.6, 5.0), size=[0.05, 1.6, 0.05], color=[0.2, 0.2, 0.2, 1]),
         visual("C1Shackles", at(0.15, 1.8, 5.0), size=[0.08, 0.12, 0.5], texture="rustyMetal"),
         bulb("C1Bulb", at(4.0, 3.4, 5.5), intensity=1.3),
@@ -464,7 +477,7 @@ def c2_workshop():
         tool_rack(),
         fuse_box(),
         workshop_shelf(),
-        props.barrel("C2Barrel", at(9.0, 0, 8.7), radius=0.4, h=1.1),
+        tinted(props.barrel("C2Barrel", at(9.0, 0, 8.7), radius=0.4, h=1.1), RUST),
         props.crate("C2Crate", at(15.6, 0, 8.5), 0, size=(1.2, 0.8, 1.2)),
         bulb("C2Bulb1", at(12.0, 3.4, 3.5), intensity=1.4),
         bulb("C2Bulb2", at(12.5, 3.4, 7.5), intensity=0.9, range_=6.5),
@@ -655,7 +668,7 @@ def rat(name, tag, pos, yaw):
 def c5_corridor():
     kit.place("cellarRoomCorridor", (13.0, Y, 11.2))
     return room("C5Corridor", [
-        floor(8, 24, 9.5, 13, STONE),
+        floor(8, 24, 9.5, 13, "cellarFlagstones", color=(1, 1, 1)),
         ceiling(8, 24, 9.5, 13),
         beam("C5Beam", 8, 24, 11.9),
         pipe("C5Pipe", at(8.2, 3.7, 12.75), at(23.8, 3.7, 12.75), radius=0.06),
@@ -679,8 +692,9 @@ def c5_corridor():
                       obj("lockDel2", [0, 0, 0], comps=[kit.animation(["skjutPlattaDel1"])],
                           kids=[visual("Latch", [0, -0.08, 0], size=[0.08, 0.2, 0.05],
                                        texture="brassMetal")])])]),
-        cardboard_box("cellarKartong1", at(10.0, 0, 12.3), 8),
-        cardboard_box("cellarKartong2", at(11.0, 0, 12.4), -12),
+        # Stacked beside the storeroom door, not across it.
+        cardboard_box("cellarKartong1", at(8.8, 0, 12.3), 8),
+        cardboard_box("cellarKartong2", at(11.85, 0, 12.45), -4),
         hanging_corpse(),
         bulb("C5Bulb1", at(12.0, 3.5, 11.2), intensity=1.1, range_=8),
         bulb("C5Bulb2", at(20.0, 3.5, 11.2), intensity=1.1, range_=8),
@@ -919,7 +933,7 @@ def c7_storeroom():
         props.crate("C7Crate1", at(9.0, 0, 19.2), 5, size=(1.2, 1.0, 1.0)),
         props.crate("C7Crate2", at(9.1, 1.0, 19.2), -10, size=(0.9, 0.7, 0.8)),
         props.crate("C7Crate3", at(15.2, 0, 19.3), 0, size=(1.0, 0.9, 0.9)),
-        props.barrel("C7Barrel", at(10.0, 0, 14.0), radius=0.4, h=1.1),
+        tinted(props.barrel("C7Barrel", at(8.75, 0, 13.95), radius=0.4, h=1.1), RUST),
         cardboard_box("cellarKartong3", at(9.0, 0, 17.0), 20),
         bulb("C7Bulb", at(12.0, 3.4, 16.8), intensity=1.1, range_=8, color=(1.0, 0.72, 0.45)),
     ])
@@ -930,7 +944,7 @@ def c8_flooded_room():
     to hide in."""
     kit.place("cellarRoomFlooded", (19.5, Y, 17.5))
     kit.place("cellarAlcove", (23.0, Y, 19.0))
-    puddle = dict(texture="water", color=[0.5, 0.6, 0.65, 1], nav="walk")
+    puddle = dict(texture="cellarWater", color=[1.0, 1.0, 1.0, 1], nav="walk")
     return room("C8FloodedRoom", [
         floor(16, 24, 15, 20, "soilDark"),
         ceiling(16, 24, 15, 20, STONE),
@@ -944,9 +958,9 @@ def c8_flooded_room():
               openings=[kit.door_gap(0.2, 1.6, 3.2)]),
         trigger_between("hideTriggerCellar", 22.2, 23.9, Y, Y + 2.8, 18.2, 19.9),
         pipe("C8Pipe", at(16.2, 3.8, 19.7), at(23.8, 3.8, 19.7), radius=0.09),
-        visual("C8Drip", at(19.5, 0.11, 19.2), "cylinder", radius=0.4, height=0.005,
-               color=[0.7, 0.75, 0.8, 1]),
-        props.barrel("C8Barrel", at(17.0, 0.1, 19.2), radius=0.4, h=1.0),
+        see_through(visual("C8Ripple", at(19.5, 0.105, 19.0), "cylinder", radius=0.45,
+                           height=0.004, color=[0.45, 0.55, 0.6, 0.35])),
+        tinted(props.barrel("C8Barrel", at(17.0, 0.1, 19.2), radius=0.4, h=1.0), RUST),
         bulb("C8Bulb", at(19.0, 3.4, 17.5), intensity=0.9, range_=7.5, color=(0.85, 0.8, 0.7)),
     ])
 
