@@ -368,8 +368,9 @@ def stair_hall():
     # The slab is cut over the cellar stairs where their headroom is under 3 m.
     kids.append(slab_part("StairHallFloorSouth", 16, 24, 0, 2.5, "floorWoodDark"))
     kids.append(slab_part("StairHallFloorEast", 19, 24, 2.5, 10, "floorWoodDark"))
-    kids.append(slab_part("StairHallFloorLanding", 16, 19, 7.8, 10, "floorWoodDark"))
-    kids.append(slab_part("StairHallFloorLedge", 16, 16.5, 2.5, 7.8, "floorWoodDark"))
+    # Its south edge leaves headroom for the capsule over the cellar stairs.
+    kids.append(slab_part("StairHallFloorLanding", 16, 19, 8.45, 10, "floorWoodDark"))
+    kids.append(slab_part("StairHallFloorLedge", 16, 16.5, 2.5, 8.45, "floorWoodDark"))
     # The ceiling leaves the main stairs' well open.
     for i, (a, b, c, d) in enumerate([(16, 21.5, 0, 10), (21.5, 24, 0, 1), (21.5, 24, 8, 10)]):
         kids.append(kit.ceiling(a, b, c, d, H - 0.1, name=f"Ceiling{i}"))

@@ -296,20 +296,24 @@ def ramp(x0, x1, z0, z1, y0, y1, *, name="StairColliderC", texture="floorWoodDar
     kids = []
     if steps:
         count = max(2, int(round(abs(rise) / 0.27)))
+        low = min(y0, y1)
         for i in range(count):
             f0, f1 = i / count, (i + 1) / count
-            top = y0 + rise * f1
+            # Each tread stands from the lower floor up to the higher end of its stretch, so
+            # a stair reads the same written from its foot or from its head.
+            top = max(y0 + rise * f0, y0 + rise * f1)
+            height = max(0.05, top - low)
             if width_axis == "x":
                 za, zb = z0 + run * f0, z0 + run * f1
-                kids.append(visual(f"Step{i}", [(x0 + x1) / 2, (y0 + top) / 2 - 0.02,
+                kids.append(visual(f"Step{i}", [(x0 + x1) / 2, low + height / 2 - 0.02,
                                                 (za + zb) / 2],
-                                   size=[abs(x1 - x0), max(0.05, top - y0), abs(zb - za)],
+                                   size=[abs(x1 - x0), height, abs(zb - za)],
                                    texture=texture, tiling=[1, 0.3]))
             else:
                 xa, xb = x0 + run * f0, x0 + run * f1
-                kids.append(visual(f"Step{i}", [(xa + xb) / 2, (y0 + top) / 2 - 0.02,
+                kids.append(visual(f"Step{i}", [(xa + xb) / 2, low + height / 2 - 0.02,
                                                 (z0 + z1) / 2],
-                                   size=[abs(xb - xa), max(0.05, top - y0), abs(z1 - z0)],
+                                   size=[abs(xb - xa), height, abs(z1 - z0)],
                                    texture=texture, tiling=[0.3, 1]))
     return [slab] + kids
 
