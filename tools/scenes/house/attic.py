@@ -70,14 +70,17 @@ def slab(x0, x1, z0, z1, name="Golv"):
 
 
 def lamp(name, pos, **kw):
-    kw.setdefault("intensity", 1.1)
+    kw.setdefault("intensity", 1.35)
     kw.setdefault("range_", 9.0)
     return kit.light(name, pos, **kw)
 
 
 def cobweb(name, pos, yaw=0, size=1.2, roll=0):
-    return visual(name, pos, size=[size, size * 0.8, 0.01], rot=[roll, yaw, 45],
-                  color=[0.75, 0.75, 0.72, 0.35])
+    """A few grey strands slung across a corner."""
+    grey = [0.42, 0.42, 0.4]
+    strands = [visual(f"Strand{i}", [0, 0, 0], size=[size * (1 - 0.2 * i), 0.012, 0.012],
+                      rot=[0, 0, 35 - 35 * i], color=grey) for i in range(3)]
+    return obj(name, pos, [roll, yaw, 0], kids=strands)
 
 
 # --- the shell: floor, roof, gables, knee walls

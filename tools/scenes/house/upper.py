@@ -293,15 +293,17 @@ def safe():
     paper = PAPER["U4"]
     zb0 = 9.1
     kids.append(group("SafeBreast", [
-        solid("Back", [4.0, UF + H / 2, z_back + 0.2], [1.6, H, 0.2], texture=paper),
+        solid("Back", [4.0, UF + H / 2, z_back + 0.2], [1.6, H, 0.2], texture=paper,
+              tiling=[1, 2.5]),
         solid("West", [3.3, UF + H / 2, (zb0 + z_back + 0.1) / 2], [0.2, H, z_back + 0.1 - zb0],
-              texture=paper),
+              texture=paper, tiling=[1, 2.5]),
         solid("East", [4.7, UF + H / 2, (zb0 + z_back + 0.1) / 2], [0.2, H, z_back + 0.1 - zb0],
-              texture=paper),
+              texture=paper, tiling=[1, 2.5]),
         solid("Above", [4.0, (y1 + 0.08 + TOP) / 2, (zb0 + z_back + 0.1) / 2],
-              [1.2, TOP - y1 - 0.08, z_back + 0.1 - zb0], texture=paper, nav=None),
+              [1.2, TOP - y1 - 0.08, z_back + 0.1 - zb0], texture=paper, tiling=[1, 2],
+              nav=None),
         solid("Below", [4.0, (UF + y0 - 0.08) / 2, (zb0 + z_back + 0.1) / 2],
-              [1.2, y0 - 0.08 - UF, z_back + 0.1 - zb0], texture=paper),
+              [1.2, y0 - 0.08 - UF, z_back + 0.1 - zb0], texture=paper, tiling=[1, 2.5]),
     ]))
     leaf = kit.hinged("safeDoor", [x1, UF, z_front - 0.02], 180, x1 - x0, y1 - y0,
                       tag="safedoor", clips=["safeDoorOpen"], bottom=y0 - UF, thick=0.1,
