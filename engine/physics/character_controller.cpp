@@ -16,11 +16,21 @@ constexpr float kTiny = 1e-5f;
 // Sweeps stop this much short of what they hit, so the next sweep starts outside it.
 constexpr float kBackOff = 0.002f;
 
+// Whether `o` is `carrier` or hangs below it.
+bool carriedBy(const Object* o, const Object* carrier) {
+  for (; o; o = o->parent())
+    if (o == carrier) return true;
+  return false;
+}
+
 bool mayBlock(const PhysicsWorld::Impl& impl, const Part& self, const btCollisionObject* co) {
   if (co == self.object.get()) return false;
   if (co->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
   const Part* other = partOf(co);
   if (!other || other->entry == self.entry) return false;
+  // What the body carries (the head's camera with its small collider, a held lamp) moves
+  // with it and never stands in its way.
+  if (carriedBy(other->owner, self.entry->key)) return false;
   return !ignoredPair(impl, self, *other);
 }
 

@@ -27,6 +27,22 @@ TEST_F(Bodies, AKinematicBoxSwitchedToDynamicFallsAndComesToRestOnTheFloor) {
   EXPECT_NEAR(glm::length(plank->velocity()), 0, 0.05f);
 }
 
+TEST_F(Bodies, AKinematicBoardWhoseColliderIsSwitchedOffNoLongerCarriesOrStops) {
+  Rigidbody* board = crate("bit1", {0, 1, 0}, {2, 0.1f, 2}, true);
+  steps(2);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.raycast({0, 3, 0}, {0, -1, 0}, 5, hit));
+  EXPECT_EQ(&hit.collider->object(), &board->object());
+  board->object().getComponent<BoxCollider>()->setEnabled(false);
+  steps(1);
+  ASSERT_TRUE(physics.raycast({0, 3, 0}, {0, -1, 0}, 5, hit));
+  EXPECT_EQ(&hit.collider->object(), &floor->object()) << "the ray still meets the board";
+  board->object().getComponent<BoxCollider>()->setEnabled(true);
+  steps(1);
+  ASSERT_TRUE(physics.raycast({0, 3, 0}, {0, -1, 0}, 5, hit));
+  EXPECT_EQ(&hit.collider->object(), &board->object()) << "switched back on, it is there again";
+}
+
 TEST_F(Bodies, ADynamicBodySwitchedToKinematicStopsWhereItIs) {
   Rigidbody* rb = crate("Box", {0, 5, 0}, {0.5f, 0.5f, 0.5f}, false);
   steps(10);

@@ -39,6 +39,21 @@ TEST_F(Controller, StaysGroundedWhileWalkingOnTheFloor) {
   EXPECT_GT(at(cc).z, 1 + 5.5f);
 }
 
+TEST_F(Controller, WhatTheBodyCarriesNeverPushesIt) {
+  // The head's camera carries a small solid sphere (what Morva's eye looks for) inside the
+  // capsule; another body's sphere there would shove the capsule out.
+  CharacterController* cc = player({kRoomMiddle.x, 0, 3});
+  Object* head = world.create("CameraShakeAnim", &cc->object());
+  head->transform().setLocalPosition({0, 0.786f, 0});
+  Object* eye = world.create("Main Camera", head);
+  eye->transform().setLocalPosition({0.2f, 0, 0});
+  eye->addComponent<SphereCollider>()->radius = 0.15f;
+  steps(20);
+  EXPECT_NEAR(at(cc).x, kRoomMiddle.x, 1e-3f);
+  EXPECT_NEAR(at(cc).z, 3, 1e-3f);
+  EXPECT_TRUE(cc->isGrounded());
+}
+
 TEST_F(Controller, ReportsAirborneAfterWalkingOffTheLedgeAndLandsBelow) {
   // Off the balcony's open edge, down into the courtyard.
   CharacterController* cc = player({kBalcony.x, kStorey, kBalconyEdgeZ + 1.2f});
