@@ -192,11 +192,12 @@ def visual(name, center, kind="box", size=None, *, rot=None, active=None, kids=(
 
 def floor(x0, x1, z0, z1, top, *, name="Golv", tag="golv", texture="floorWood", thick=SLAB,
           nav=True, color=None):
-    """A walkable slab whose top is at `top`."""
+    """A walkable slab whose top is at `top`. With `nav` False the player walks it but Morva's
+    mesh is kept off it (its source only takes space), as for the well's bottom."""
     return solid(name, [(x0 + x1) / 2, top - thick / 2, (z0 + z1) / 2],
                  [x1 - x0, thick, z1 - z0], tag=tag, texture=texture, color=color,
                  tiling=[max(1, (x1 - x0) / 2), max(1, (z1 - z0) / 2)],
-                 nav="walk" if nav else None)
+                 nav="walk" if nav else "block")
 
 
 def ceiling(x0, x1, z0, z1, bottom, *, name="Ceiling", texture="wallPlaster", thick=0.1):

@@ -34,7 +34,8 @@ PAPER = {
 
 # The duct: a tunnel rising from the bathroom floor to the attic floor inside x 14.2 ... 16.
 DUCT_X0, DUCT_X1 = 14.35, 15.9
-DUCT_Z0, DUCT_Z1 = 0.8, 8.5
+# The duct runs level past the grate, then rises to the attic floor.
+DUCT_Z0, DUCT_Z1 = 2.1, 8.5
 DUCT_RISE = kit.ATT - UF
 DUCT_RUN = DUCT_Z1 - DUCT_Z0
 DUCT_ANGLE = math.degrees(math.atan2(DUCT_RISE, DUCT_RUN))
@@ -78,8 +79,8 @@ def room_wall(name, start, end, right, left, *, openings=(), base=UF, height=H):
                 texture2=left)
 
 
-def slab(x0, x1, z0, z1, texture="floorWood", name="Golv"):
-    return kit.floor(x0, x1, z0, z1, UF, name=name, texture=texture)
+def slab(x0, x1, z0, z1, texture="floorWood", name="Golv", nav=True):
+    return kit.floor(x0, x1, z0, z1, UF, name=name, texture=texture, nav=nav)
 
 
 def lamp(name, pos, **kw):
@@ -387,15 +388,19 @@ def duct():
         obj("Golv", floor_c, [-DUCT_ANGLE, 0, 0], tag="golv",
             comps=[mesh("box", [width, t, length], texture="steelPlate", tiling=[1, 6],
                         color=[0.55, 0.55, 0.5]),
-                   box_collider([width, t, length])])]))
+                   box_collider([width, t, length]),
+                   # The player crawls it; Morva's mesh is kept off it.
+                   kit.nav_source([width, t, length], walkable=False)])]))
     # The roof, 2.1 m above the floor (square to it), from the flat roof over the foot up to
     # the fan's plane; and the housing's sides where the duct rises through the attic floor
     # (the storey's own walls close it below the ceiling).
     roof_off = DUCT_INSIDE / cos
-    kids.append(tilted(solid, "DuctRoof", 0.6, 8.6, roof_off, 0.1, width + 0.3, cx, nav=None,
-                       **steel))
-    kids.append(solid("DuctRoofFoot", [cx, UF + DUCT_INSIDE + 0.05, (HALF + 1.0) / 2],
-                      [width + 0.3, 0.1, 1.0 - HALF], nav=None, **steel))
+    kids.append(tilted(solid, "DuctRoof", DUCT_Z0 - 0.4, 8.6, roof_off, 0.1, width + 0.3, cx,
+                       nav=None, **steel))
+    # The flat roof over the foot ends before the floor rises, so a crouched head clears it.
+    foot_end = DUCT_Z0 - 0.4
+    kids.append(solid("DuctRoofFoot", [cx, UF + DUCT_INSIDE + 0.05, (HALF + foot_end) / 2],
+                      [width + 0.3, 0.1, foot_end - HALF], nav=None, **steel))
     for nm, x in (("DuctSideW", DUCT_X0 - 0.06), ("DuctSideE", DUCT_X1 + 0.06)):
         kids.append(tilted(solid, nm, 3.0, 8.6, -0.4, 2.7, 0.12, x, **steel))
     # Ribs along the roof, so the housing reads as sheet metal.
@@ -413,7 +418,8 @@ def duct():
                            knob=False, thick=0.06, kids=bars))
     # The volumes: crawling in the duct hides the player from her eyes; the crouch button
     # shows at the grate.
-    kids.append(tilted(trigger, "crawlVentilTrumma", 0.7, 8.6, 0.0, DUCT_INSIDE, width, cx))
+    kids.append(tilted(trigger, "crawlVentilTrumma", DUCT_Z0 - 0.2, 8.6, 0.0, DUCT_INSIDE, width,
+                       cx))
     kids.append(trigger_between("crawlVentilTrummaFoot", DUCT_X0, DUCT_X1, UF, UF + DUCT_INSIDE,
                                 HALF, DUCT_Z0 + 0.2))
     kids.append(trigger_between("hideCrouchButton", 13.2, 15.2, UF, UF + 2.4, 0.2, 2.2))
@@ -524,7 +530,8 @@ def corridor():
     kids.append(visual("LinenClosetDoor", [8.5, UF + 1.3, 11.87], size=[1.1, 2.6, 0.06],
                        texture="paintedWood", color=[0.75, 0.72, 0.65]))
     kids.append(props.rug("Runner", [10.5, UF, 10.5], 0, w=15.0, d=1.2))
-    kids += wall_picture("LitenTavla1", [3.0, 6.3, 11.82], 180, 0.9, 0.7)
+    # West of the children's-room door, clear of its doorway.
+    kids += wall_picture("LitenTavla1", [2.2, 6.3, 11.82], 180, 0.9, 0.7)
     kids += wall_picture("LitenTavla2", [9.0, 6.3, 9.18], 0, 0.9, 0.7)
     kids += wall_picture("LitenTavla3", [16.5, 6.3, 11.82], 180, 0.9, 0.7)
     kids.append(props.table("HallTableU4", [13.0, UF, 9.45], 0, w=1.6, d=0.55, h=1.0,
@@ -721,7 +728,8 @@ def nursery():
 
 def linen_closet():
     """U7: the closed linen closet between the children's room and the attic stairs."""
-    kids = [slab(7, 10, 12, 14, "floorWood"),
+    # Shut on every side: Morva never stands in it.
+    kids = [slab(7, 10, 12, 14, "floorWood", nav=False),
             kit.ceiling(7, 10, 12, 14, TOP - 0.1)]
     kids.append(solid("LinenShelves", [8.5, UF + 1.5, 13.6], [2.6, 3.0, 0.6],
                       texture="linenWhite"))
@@ -732,7 +740,9 @@ def attic_stairs():
     """S3: the stairs to the attic behind their locked door, barred by three planks."""
     p = PAPER["S3"]
     kids = []
-    kids += kit.ramp(10, 12.5, 12, 18.5, UF, kit.ATT)
+    # A short landing behind the door, so a climbing head clears its lintel.
+    kids += kit.ramp(10, 12.5, 12.7, 18.5, UF, kit.ATT)
+    kids.append(group("S3Landing", [slab(10, 12.5, 12, 12.72, "floorWoodDark")]))
     kids.append(room_wall("WallWest", (10, 12 + HALF), (10, 20 - HALF), p, PAPER["U6"]))
     kids.append(room_wall("WallEast", (12.5, 12 + HALF), (12.5, 20 - HALF), PAPER["U8"], p))
     kids.append(room_wall("WallNorth", (12.5, 20), (10, 20), BRICK, p))
@@ -753,7 +763,7 @@ def attic_stairs():
                               visual("Nail1", [1.2, 0, -0.04], "sphere", radius=0.025,
                                      texture="rustyMetal")]))
     kids.append(lamp("LampS3", [11.25, 8.0, 13.0], intensity=0.6, range_=6.0))
-    place("s3Foot", (11.25, UF, 12.3))
+    place("s3Foot", (11.25, UF, 12.4))
     place("s3Head", (11.25, kit.ATT, 18.7))
     place("doorAttic", (11.25, UF, 12.0))
     return group("S3AtticStairs", kids)
