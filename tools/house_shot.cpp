@@ -6,7 +6,8 @@
 //                                       everything between FLOOR_Y and CUT_Y seen from above
 // Options before OUT: --scene NAME (default "Scene"), --quality 0|1|2 (default 1), --fog,
 // --marks (a red ball on each of Morva's waypoints "Nav1".."Nav16", a yellow one on every
-// item, found by its tag, inactive ones too). A plan is lit evenly, so every room shows.
+// item, found by its tag, inactive ones too), --navmesh (Morva's mesh as cyan dots, one on
+// each of its triangles and along their edges). A plan is lit evenly, so every room shows.
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 
 #include "app/game_setup.h"
 #include "engine/core/world.h"
+#include "engine/nav/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
@@ -90,6 +92,23 @@ void addMarks(World& world) {
   }
 }
 
+// Dots over Morva's mesh: at each triangle's middle and along its edges.
+void addNavmeshDots(World& world, Navigation& nav) {
+  std::vector<Vec3> t = nav.debugTriangles();
+  for (size_t i = 0; i + 2 < t.size(); i += 3) {
+    Vec3 mid = (t[i] + t[i + 1] + t[i + 2]) / 3.0f;
+    for (int k = 0; k < 3; ++k) {
+      Vec3 a = t[i + k], b = t[i + (k + 1) % 3];
+      int steps = std::max(1, int(glm::length(b - a) / 0.5f));
+      for (int j = 0; j < steps; ++j) {
+        Vec3 p = glm::mix(a, b, float(j) / float(steps));
+        mark(world, glm::mix(p, mid, 0.08f) + Vec3(0, 0.15f, 0), 0.07f, {0.1f, 0.95f, 1, 1});
+      }
+    }
+    mark(world, mid + Vec3(0, 0.15f, 0), 0.1f, {0.1f, 0.95f, 1, 1});
+  }
+}
+
 bool number(const char* text, float& out) {
   char* end = nullptr;
   out = std::strtof(text, &end);
@@ -103,6 +122,7 @@ int main(int argc, char** argv) {
   int quality = 1;
   bool fog = false;
   bool marks = false;
+  bool navmesh = false;
   int i = 1;
   for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
     std::string flag = argv[i];
@@ -114,6 +134,8 @@ int main(int argc, char** argv) {
       fog = true;
     } else if (flag == "--marks") {
       marks = true;
+    } else if (flag == "--navmesh") {
+      navmesh = true;
     } else {
       return usage(argv[0]);
     }
@@ -161,6 +183,7 @@ int main(int argc, char** argv) {
   for (ScreenTexture* t : world.live<ScreenTexture>()) screens.push_back(&t->object());
   for (Object* o : screens) o->setActive(false);
   if (marks) addMarks(world);
+  if (navmesh && game.navigation) addNavmeshDots(world, *game.navigation);
 
   // Our eye draws over every camera of the scene.
   Object* eye = world.create("HouseShotCamera");

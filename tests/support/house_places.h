@@ -144,7 +144,7 @@ inline constexpr Vec3 kRoomU5Children{3.5f, 4.3f, 15.5f};
 inline constexpr Vec3 kRoomU6Nursery{8.5f, 4.3f, 16.5f};
 inline constexpr Vec3 kRoomU8Sewing{14.2f, 4.3f, 16.0f};
 inline constexpr Vec3 kRoomU9PlayerBedroom{20.5f, 4.3f, 16.5f};
-inline constexpr Vec3 kS1Foot{22.75f, 0.0f, 0.6f};
+inline constexpr Vec3 kS1Foot{22.75f, 0.0f, 0.9f};
 inline constexpr Vec3 kS1Head{22.75f, 4.3f, 8.4f};
 inline constexpr Vec3 kS1HeadLanding{22.75f, 4.3f, 8.5f};
 inline constexpr Vec3 kS2Foot{17.75f, -4.5f, 9.5f};

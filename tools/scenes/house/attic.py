@@ -513,7 +513,8 @@ def north():
                           visual("Head", [0, 1.25, 0.5], size=[0.25, 0.5, 0.3],
                                  texture="paintedWood"),
                           visual("Rocker", [0, 0.1, 0], size=[0.4, 0.1, 1.4], texture="woodPanel")]))
-    kids.append(props.crate("NorthCrate", [8.8, ATT, 19.0], 5, size=(1.2, 1.0, 0.9)))
+    # Well west of the stairs' head, so the way off the stairs stays open.
+    kids.append(props.crate("NorthCrate", [5.6, ATT, 19.0], 5, size=(1.2, 1.0, 0.9)))
     kids.append(cobweb("WebNorth0", [5.2, 11.0, 19.5], 40, 1.3))
     kids.append(cobweb("WebNorth1", [12.0, 13.8, 19.6], 0, 1.6))
     kids.append(lamp("LampNorth", [8.5, 12.6, 16.0], intensity=0.9))

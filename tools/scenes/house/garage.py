@@ -247,7 +247,8 @@ def workbench():
     kids.append(props.shelf("GarageShelf", [31.6, Y, 11.2], -90, w=2.0, d=0.5, h=2.5, boards=4,
                             texture="roughBeams"))
     kids.append(props.barrel("OilDrum", [30.9, Y, 1.2], radius=0.5, h=1.3))
-    kids.append(props.crate("GarageCrate", [25.1, Y, 12.9], 10, size=(1.2, 0.9, 0.9)))
+    # By the tyres, out of the way round the car's boot that Morva walks to reach the bench.
+    kids.append(props.crate("GarageCrate", [24.9, Y, 2.6], 10, size=(1.2, 0.9, 0.9)))
     kids.append(visual("Tyres", [25.0, 0.35, 1.3], "cylinder", radius=0.6, height=0.7,
                        color=[0.06, 0.06, 0.06]))
     return kids

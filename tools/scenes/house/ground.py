@@ -169,7 +169,7 @@ def living_room():
                      tag="vitrindoorVRRclosed", clips=["VitrindoorVRROpen", "VitrindoorVRRClose"],
                      thick=0.04, color=glass, texture=None, knob=False, turns_right=True))
     # Sofa facing north toward the fireplace wall, a rug, an armchair.
-    kids.append(props.sofa("SofaVR", [2.6, Y, 3.1], 180))
+    kids.append(props.sofa("SofaVR", [2.6, Y, 3.7], 180))  # clear of the corner Morva is put in
     kids.append(props.rug("RugVR", [4.6, Y, 4.8], 0, w=4.2, d=3.2))
     kids.append(props.chair("ArmchairVR", [5.0, Y, 1.4], -60, texture="velvetRed"))
     table = props.table("LitetBordVR", [6, Y, 6], 0, w=1.1, d=0.8, h=0.85, static=False)
@@ -342,7 +342,8 @@ def hall():
 def main_stairs():
     """S1: one walkable ramp with treads on it and a boarded underside, which is the remote
     cupboard's sloping ceiling."""
-    x0, x1, z0, z1, y0, y1 = 21.5, 24, 1, 8, Y, kit.UF
+    # The foot stands 1.6 m off the south wall, room enough to walk round onto it.
+    x0, x1, z0, z1, y0, y1 = 21.5, 24, 1.6, 8, Y, kit.UF
     parts = kit.ramp(x0, x1, z0, z1, y0, y1, steps=False)
     count = 16
     run = (z1 - z0) / count
@@ -377,7 +378,9 @@ def stair_hall():
     # S1: one ramp from (z 1, y 0) up to the upper floor's edge at (z 8, y 4.3).
     kids.append(main_stairs())
     # The stairs' west wall, the remote cupboard's door in it.
-    kids.append(wz("S1WallWest", 21.5, 1, 8, STUDY, STAIRHALL,
+    # The stairs' foot lies open on its west side: a metre from the south wall is too narrow
+    # to walk round onto the first tread, so one steps on from the hall.
+    kids.append(wz("S1WallWest", 21.5, 2.2, 8, STUDY, STAIRHALL,
                    gaps=[(6.0, 7.5, 0, kit.SMALL_DOOR_H)]))
     kids.append(wx("RemoteCupboardSouth", 4.5, 21.5, 24, STUDY, STUDY, h=1.98))
     kids.append(wx("RemoteCupboardNorth", 8.0, 21.5, 24, STUDY, STAIRHALL))
@@ -411,12 +414,10 @@ def stair_hall():
     kids.append(inner_door("GarageEntryDoor", (24, Y, 9.2), "z", (-1, 0)))
     kids.append(trigger_between("NeedToGetOuttrigger", 24.2, 25.4, Y, Y + 3, 8.4, 10))
     # A hall stand and a chest by the stairs.
-    kids.append(props.cabinet("StairHallChest", [20.3, Y, 0.45], 0, w=1.4, d=0.6, h=1.0,
-                              texture="floorWoodDark"))
     kids.append(ledge("StairHallPictureLedge", 16.1, 5.0, 1.9, 1.0, "z", (1, 0)))
     kids.append(light("LightStairHall", [20.2, 3.5, 5.0], intensity=1.1, range_=9))
     kids.append(window_in("WindowStairHall", [18.0, 2.0, 0], 0, 1.4, 1.6))
-    kit.place("s1Foot", (22.75, Y, 0.6))
+    kit.place("s1Foot", (22.75, Y, 0.9))
     kit.place("s1Head", (22.75, kit.UF, 8.4))
     kit.place("s2Head", (17.75, Y, 2.0))
     kit.place("door3", (17.75, Y, 2.4))
