@@ -138,6 +138,7 @@ class Runner {
   // --- the scene's objects
   void teleport(const Words& w);
   void activate(const Words& w);
+  void face(const Words& w);
   void set(const Words& w);
   void call(const Words& w);
 
@@ -223,6 +224,7 @@ const Verb kVerbs[] = {
     {"screen", "W H", &Runner::screen},
     {"teleport", "OBJECT X Y Z", &Runner::teleport},
     {"activate", "OBJECT true|false", &Runner::activate},
+    {"face", "OBJECT YAW", &Runner::face},
     {"set", "OBJECT/Type.field VALUE", &Runner::set},
     {"call", "OBJECT/Type.operation", &Runner::call},
     {"expect", "", &Runner::expect, &checkExpectShape},
@@ -399,6 +401,11 @@ void Runner::activate(const Words& w) {
   Object* o = findByPath(world_, w[1]);
   if (!o) throw ScriptError("no object " + inQuotes(w[1]) + " under an active one");
   o->setActive(w[2] == "true");
+}
+
+void Runner::face(const Words& w) {
+  // A turn about the vertical only, in degrees: 0 faces north (+z), 90 east.
+  object(w[1]).transform().setEulerAngles({0, parseNumber(w[2]), 0});
 }
 
 void Runner::set(const Words& w) {

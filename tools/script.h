@@ -19,6 +19,8 @@
 //   gamepad axis NAME VALUE | gamepad down|up BUTTON 0
 //   screen W H                   the screen size in pixels (recorded sessions)
 //   teleport OBJECT X Y Z        move an object (world position)
+//   face OBJECT YAW              turn an object about the vertical (0 north, 90 east)
+//   activate OBJECT true|false   show or hide an object (the path may name an inactive one)
 //   set OBJECT/Type.field VALUE  write a declared field, VALUE parsed by the field's kind
 //   call OBJECT/Type.operation   run a declared operation (a timed one starts)
 //   expect scene NAME            the current scene

@@ -155,6 +155,8 @@ TEST(ScriptSyntax, EachCommandsShapeIsCheckedBeforeAnythingRuns) {
       {"print field Box/Dial.count", ""},
       {"activate Box/Lid false", ""},
       {"activate Box/Lid off", "line 1: \"activate\" wants true|false, got \"off\""},
+      {"face Box 90", ""},
+      {"face Box", "line 1: \"face\" takes 2 argument(s): face OBJECT YAW"},
   };
   for (const Case& c : cases) EXPECT_EQ(syntaxError(c.text), c.error) << c.text;
 }
@@ -218,6 +220,15 @@ TEST_F(ScriptTest, ActivateShowsAnInactiveObjectBelowAnActiveOne) {
   box->setActive(false);
   EXPECT_EQ(run("activate Box/Lid true"),
             "test.script:1: no object \"Box/Lid\" under an active one");
+}
+
+TEST_F(ScriptTest, FaceTurnsAnObjectAboutTheVertical) {
+  box->transform().setEulerAngles({10, 20, 30});
+  EXPECT_EQ(run("face Box 90"), "");
+  Vec3 forward = box->transform().forward();
+  EXPECT_NEAR(forward.x, 1, 1e-5f);
+  EXPECT_NEAR(forward.y, 0, 1e-5f);
+  EXPECT_NEAR(forward.z, 0, 1e-5f);
 }
 
 TEST_F(ScriptTest, WhatPrintShowsSetWritesBack) {
