@@ -511,7 +511,8 @@ def kitchen():
         box_collider([0.9, 1.04, 0.75], [0, 0.52, 0]),
         kit.nav_source([0.9, 1.04, 0.75], [0, 0.52, 0])], kids=stove))
     # The table with its three plates on the north edge, four chairs.
-    kids.append(props.table("KitchenTable", [12.8, Y, 13.85], 0, w=3.2, d=1.5, h=1.02,
+    # Room on its east side to walk by between it and the cupboards.
+    kids.append(props.table("KitchenTable", [12.5, Y, 13.85], 0, w=2.6, d=1.5, h=1.02,
                             texture="floorWood", cloth="linenWhite"))
     for i, x in enumerate([12.0, 12.8, 13.6], start=1):
         plate = obj(f"Tallrik{i}", [x, 1.05, 14.5], comps=[

@@ -658,7 +658,7 @@ def place_fixed(p, objects):
     p.item("teddy", "Teddy", p.rest(1.5, 5.0, 19.2), 150)
     p.item("message", "messageBedside", p.on(19.15, 5.3, 17.75, 4.8, 6.0), 70)
     p.item("vas", "vasHall", p.on(11.4, 1.15, 8.5, 0.8, 1.7), 0)
-    p.item("vas2", "vas2Sideboard", p.on(19.5, 5.4, 8.55, 4.8, 6.2), 0)
+    p.item("vas2", "vas2Sideboard", p.on(16.55, 5.4, 7.6, 4.8, 6.2), 0)  # on the sideboard
     # The weapon cabinet: the crossbow stands upright on its butt, the dart beside the key.
     p.item("armborst", "armborstCabinet", (4.5, 2.05, 19.72), rot=[0, -90, 90])
     p.hang(None, plain_copy(m.dart(), "dartCabinet", p.rest(4.95, 1.4, 19.75), 90,
