@@ -319,7 +319,7 @@ QualityPreset qualityPreset(int level) {
     case RenderSettings::kLowQuality:
       return {0.5f, 1, 2};
     case RenderSettings::kMediumQuality:
-      return {0.75f, 2, 4};
+      return {0.75f, 1, 4};
     default:
       return {1.0f, 4, kMaxLights};
   }

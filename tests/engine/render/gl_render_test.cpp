@@ -259,7 +259,7 @@ TEST_F(GlRender, QualityLevelsSetScaleSamplesAndLights) {
   for (int i = 0; i < 10; ++i) light({float(i), 3, 0}, 10, 0.2f);
   struct Case {
     int level, width, samples, lights;
-  } cases[] = {{0, kW / 2, 1, 2}, {1, kW * 3 / 4, 2, 4}, {2, kW, 4, 8}};
+  } cases[] = {{0, kW / 2, 1, 2}, {1, kW * 3 / 4, 1, 4}, {2, kW, 4, 8}};
   for (const Case& c : cases) {
     settings.setQualityLevel(c.level);
     draw();
