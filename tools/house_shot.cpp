@@ -3,11 +3,15 @@
 //
 //   house_shot OUT.png X Y Z YAW PITCH [WIDTH HEIGHT]        an eye at (X, Y, Z)
 //   house_shot OUT.png --plan X0 X1 Z0 Z1 FLOOR_Y CUT_Y [WIDTH HEIGHT]
-//                                       everything between FLOOR_Y and CUT_Y seen from above
+//                                       everything between FLOOR_Y and CUT_Y seen from above;
+//                                       what starts less than 0.6 m under the cut (ceilings,
+//                                       the slab above) is left out, so a cut just over the
+//                                       walls' tops draws them as lines
 // Options before OUT: --scene NAME (default "Scene"), --quality 0|1|2 (default 1), --fog,
 // --marks (a red ball on each of Morva's waypoints "Nav1".."Nav16", a yellow one on every
 // item, found by its tag, inactive ones too), --navmesh (Morva's mesh as cyan dots, one on
 // each of its triangles and along their edges). A plan is lit evenly, so every room shows.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -72,6 +76,7 @@ void mark(World& world, const Vec3& at, float radius, const Color& color) {
   r->radius = radius;
   r->segments = 12;
   r->color = color;
+  r->rebuild();
 }
 
 // Balls over the waypoints and the items, high enough to show above furniture.
@@ -90,6 +95,25 @@ void addMarks(World& world) {
     else
       mark(world, at + Vec3(0, 0.3f, 0), 0.28f, {1, 0.9f, 0.1f, 1});
   }
+}
+
+// The lowest point of what a renderer draws, near enough for a plan.
+float bottomOf(const MeshRenderer& r) {
+  const Transform& t = r.transform();
+  float y = t.position().y;
+  float scale = t.lossyScale().y;
+  if (r.mesh == "wall") return y;
+  if (r.mesh == "sphere") return y - r.radius * scale;
+  if (r.mesh == "cylinder" || r.mesh == "cone" || r.mesh == "capsule")
+    return y - r.height * 0.5f * scale;
+  // Boxes and planes, turned or not: the lowest of their corners.
+  float lowest = y;
+  Vec3 h = r.size * 0.5f;
+  for (int i = 0; i < 8; ++i) {
+    Vec3 c((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+    lowest = std::min(lowest, t.transformPoint(c).y);
+  }
+  return lowest;
 }
 
 // Dots over Morva's mesh: at each triangle's middle and along its edges.
@@ -182,6 +206,13 @@ int main(int argc, char** argv) {
   for (Canvas* c : world.live<Canvas>()) screens.push_back(&c->object());
   for (ScreenTexture* t : world.live<ScreenTexture>()) screens.push_back(&t->object());
   for (Object* o : screens) o->setActive(false);
+  if (plan) {
+    float cutY = v[5];
+    std::vector<MeshRenderer*> above;
+    for (MeshRenderer* r : world.live<MeshRenderer>())
+      if (bottomOf(*r) > cutY - 0.6f) above.push_back(r);
+    for (MeshRenderer* r : above) r->setEnabled(false);
+  }
   if (marks) addMarks(world);
   if (navmesh && game.navigation) addNavmeshDots(world, *game.navigation);
 
