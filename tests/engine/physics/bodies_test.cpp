@@ -41,6 +41,13 @@ TEST_F(Bodies, AKinematicBoardWhoseColliderIsSwitchedOffNoLongerCarriesOrStops) 
   steps(1);
   ASSERT_TRUE(physics.raycast({0, 3, 0}, {0, -1, 0}, 5, hit));
   EXPECT_EQ(&hit.collider->object(), &board->object()) << "switched back on, it is there again";
+  // A capsule standing on it falls once it is switched off.
+  CharacterController* cc = player({0, 1.05f, 0});
+  steps(10);
+  ASSERT_NEAR(feetOf(*cc), 1.05f + kSkin, 0.05f);
+  board->object().getComponent<BoxCollider>()->setEnabled(false);
+  steps(60);
+  EXPECT_NEAR(feetOf(*cc), kSkin, 0.05f) << "the capsule still stands on the switched-off board";
 }
 
 TEST_F(Bodies, ADynamicBodySwitchedToKinematicStopsWhereItIs) {
