@@ -74,8 +74,9 @@ TEST_F(HouseNav, EveryFloorSheCanStandOnCarriesMesh) {
     // A slab may be kept off her mesh on purpose (a walkable false source: the duct, the
     // well's bottom, a shut closet); one with no source at all is a slab forgotten.
     EXPECT_TRUE(source) << o.path() << " is not on her navmesh's list at all";
-    if (roomy && source && source->walkable)
+    if (roomy && source && source->walkable) {
       EXPECT_TRUE(carried) << o.path() << " at y " << b.hi.y << " has room for her but no mesh";
+    }
   });
   EXPECT_GT(slabs, 30);
 }
