@@ -28,6 +28,10 @@ import boundary  # noqa: E402
 import rigs  # noqa: E402
 import ui  # noqa: E402
 import items  # noqa: E402
+import wire_day_start  # noqa: E402
+import wire_day_end  # noqa: E402
+import wire_losses  # noqa: E402
+import wire_endings  # noqa: E402
 
 AREAS = [cellar, ground, garage, upper, attic, yard, boundary, rigs, ui]
 
@@ -64,6 +68,9 @@ def build():
             templates += area.templates()
     # Items go last: their stashes hang inside containers the areas built.
     items.place(objects)
+    # Behaviours hung on objects other modules built, one module per family of behaviours.
+    for wiring in (wire_day_start, wire_day_end, wire_losses, wire_endings):
+        wiring.wire(objects)
     templates += items.templates()
     templates += furniture_templates(objects)
     scene = {
