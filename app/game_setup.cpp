@@ -25,6 +25,8 @@
 #include "game/flow/register.h"
 #include "game/flow/value_holders.h"
 #include "game/host/host.h"
+#include "game/house/register.h"
+#include "game/items/register.h"
 #include "game/player/register.h"
 #include "game/ui/register.h"
 
@@ -43,6 +45,8 @@ void registerAllComponents(ComponentRegistry& registry) {
   game::registerEnemyBehaviours(registry);
   game::registerCommonBehaviours(registry);
   game::registerUiBehaviours(registry);
+  game::registerHouseBehaviours(registry);
+  game::registerItemBehaviours(registry);
 }
 
 fs::path assetsFolder(const std::string& flagValue) {

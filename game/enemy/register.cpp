@@ -1,11 +1,15 @@
 #include "game/enemy/register.h"
 
+#include "game/enemy/enemy_eye.h"
+#include "game/enemy/furniture_controlls.h"
 #include "game/enemy/morva_flags.h"
 
 namespace morva::game {
 
 void registerEnemyBehaviours(ComponentRegistry& registry) {
   registry.add<EnemyAIMorva>();
+  registry.add<EnemyEye>();
+  registry.add<furnitureControlls>();
 }
 
 }  // namespace morva::game

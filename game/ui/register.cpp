@@ -2,6 +2,7 @@
 
 #include "game/ui/background_sound.h"
 #include "game/ui/ingame_menu.h"
+#include "game/ui/music_fades.h"
 #include "game/ui/option_controls.h"
 
 namespace morva::game {
@@ -19,6 +20,8 @@ void registerUiBehaviours(ComponentRegistry& registry) {
   registry.add<ClickOnOffMusic>();
   registry.add<graphicsSettings>();
   registry.add<SensitivitySlider>();
+  registry.add<fadeUpDownMorvaHunt>();
+  registry.add<fadeUpDownTeddyMusic>();
 }
 
 }  // namespace morva::game
