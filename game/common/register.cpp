@@ -1,6 +1,7 @@
 #include "game/common/register.h"
 
 #include "game/common/click_sounds.h"
+#include "game/common/scene_look.h"
 #include "game/common/sound_effects.h"
 
 namespace morva::game {
@@ -9,6 +10,7 @@ void registerCommonBehaviours(ComponentRegistry& registry) {
   registry.add<ButtonClicks>();
   registry.add<soundEffects>();
   registry.add<soundEffectsMenu>();
+  registry.add<sceneLook>();
 }
 
 }  // namespace morva::game

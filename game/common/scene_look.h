@@ -1,0 +1,23 @@
+#pragma once
+// A scene's own night: its fog and ambient light, applied when the scene loads. The render
+// settings outlive scenes, so a scene that cares how it looks says so itself rather than
+// inheriting whatever the last scene left.
+
+#include "engine/core/world.h"
+
+namespace morva::game {
+
+class sceneLook : public Behaviour {
+ public:
+  MORVA_COMPONENT(sceneLook)
+  void declare(Declaration& d) override;
+  void awake() override;
+
+  bool fog = false;
+  float fogStart = 0;  ///< metres from the camera
+  float fogEnd = 300;  ///< metres from the camera
+  Color fogColor{0.05f, 0.05f, 0.06f, 1};
+  Color ambientLight{0.12f, 0.12f, 0.14f, 1};
+};
+
+}  // namespace morva::game
