@@ -7,8 +7,8 @@
 #include "game/common/sound_effects.h"
 #include "game/enemy/morva_flags.h"
 #include "game/flow/day_end.h"
-#include "game/flow/settings_keys.h"
 #include "game/flow/morva_restart.h"
+#include "game/flow/settings_keys.h"
 #include "game/house/open_doors.h"
 #include "game/house/player_in_beartrap.h"
 #include "game/items/inventory.h"
@@ -57,6 +57,7 @@ void playerCaught::declare(Declaration& d) {
   d.field("ShowAds", ShowAds);
   d.field("fallingDeadRunning", fallingDeadRunning);
   d.looksUp("Main Camera");
+  d.operation("fallingDead", [this] { startFallingDead(); });
 }
 
 void playerCaught::start() {

@@ -71,6 +71,8 @@ def build():
     # Behaviours hung on objects other modules built, one module per family of behaviours.
     for wiring in (wire_day_start, wire_day_end, wire_losses, wire_endings):
         wiring.wire(objects)
+        if hasattr(wiring, "wire_templates"):
+            wiring.wire_templates(templates)
     templates += items.templates()
     templates += furniture_templates(objects)
     scene = {
