@@ -1,6 +1,7 @@
 #include "game/common/register.h"
 
 #include "game/common/click_sounds.h"
+#include "game/common/gone_text.h"
 #include "game/common/scene_look.h"
 #include "game/common/sound_effects.h"
 
@@ -11,6 +12,7 @@ void registerCommonBehaviours(ComponentRegistry& registry) {
   registry.add<soundEffects>();
   registry.add<soundEffectsMenu>();
   registry.add<sceneLook>();
+  registry.add<MorvaGoneText>();
 }
 
 }  // namespace morva::game

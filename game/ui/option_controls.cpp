@@ -172,18 +172,27 @@ void graphicsSettings::showWarnings(int level) {
 void SensitivitySlider::declare(Declaration& d) {
   d.field("sensitivityslide", sensitivityslide);
   d.field("senseHolder", senseHolder);
+  d.field("startsAtLookSpeed", startsAtLookSpeed);
   d.operation("sensivitysave", [this] { sensivitysave(); });
   d.operation("LoadMenu", [this] { LoadMenu(); });
 }
 
 void SensitivitySlider::start() {
   use(sensitivityslide, [this](Slider& s) {
-    // No default here: a key never written puts the slider at the bottom of its range.
-    s.setValue(static_cast<float>(settings().getInt(keys::kSensitivity)));
+    s.setValue(startingValue());
     s.addEndDragListener([this] { sensivitysave(); });
     useComponent<saveSensitivityData>(
         senseHolder, [&s](saveSensitivityData& sens) { sens.sliderValue = s.value; });
   });
+}
+
+// The main menu's slider has no default: a key never written puts it at the bottom of its range.
+float SensitivitySlider::startingValue() const {
+  float value = static_cast<float>(settings().getInt(keys::kSensitivity));
+  if (startsAtLookSpeed)
+    useComponent<saveSensitivityData>(
+        senseHolder, [&value](saveSensitivityData& sens) { value = sens.sliderValue; });
+  return value;
 }
 
 void SensitivitySlider::sensivitysave() {

@@ -126,6 +126,12 @@ class SensitivitySlider : public Behaviour {
 
   Ref<Slider> sensitivityslide;
   Ref<Object> senseHolder;
+  // In the house the slider opens at the look speed in effect, which the morning loaded with
+  // its default, rather than at the raw key, which a fresh game has never written.
+  bool startsAtLookSpeed = false;
+
+ private:
+  float startingValue() const;
 };
 
 }  // namespace morva::game
