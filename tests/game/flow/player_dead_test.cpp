@@ -11,7 +11,10 @@
 #include "engine/anim/clip.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphics.h"
+#include "game/flow/day_end.h"
+#include "game/flow/day_start.h"
 #include "game/flow/morva_restart.h"
+#include "game/flow/player_caught.h"
 #include "game/flow/player_dead.h"
 #include "game/flow/return_to_menu.h"
 #include "game/flow/settings_keys.h"
@@ -340,6 +343,43 @@ TEST_F(GameOverScene4Test, TheLaughTheBlowAndTheLandingComeOnTheirCues) {
   EXPECT_TRUE(wentToMenu());
 }
 
+// When the days run out, the morning picks the loss: practice always has the title alone, and
+// the other levels go round the four scenes.
+TEST_F(PlayerDeadTest, PracticeEndsInTheTitleAloneAndLeavesTheRotationWhereItWas) {
+  flow::writeDifficulty(settings(), static_cast<int>(flow::Difficulty::Practice));
+  settings().setInt(keys::kGameOverScene, 2);
+  Object* day = world().create("DayController");
+  auto* morning = day->addComponent<startNewDay>();
+  morning->setEnabled(false);
+  morning->gameController.reset(controller);
+  morning->daysCounter = 5;
+  morning->startSequence(morning->newDay());
+  EXPECT_TRUE(dead->gameOverText->activeSelf());
+  EXPECT_FALSE(dead->endSceneRunning || dead->endSceneRunning2 || dead->endSceneRunning3);
+  EXPECT_FALSE(scene4->activeSelf());
+  EXPECT_EQ(settings().getInt(keys::kGameOverScene), 2);
+}
+
+TEST_F(PlayerDeadTest, FourLossesInARowPlayTheFourScenesInTurn) {
+  flow::writeDifficulty(settings(), static_cast<int>(flow::Difficulty::Normal));
+  std::vector<std::string> played;
+  for (int game = 0; game < 5; ++game) {
+    stage();  // a fresh house for every game; the store carries the rotation
+    Object* day = world().create("DayController");
+    auto* morning = day->addComponent<startNewDay>();
+    morning->setEnabled(false);
+    morning->gameController.reset(controller);
+    morning->daysCounter = 5;
+    morning->startSequence(morning->newDay());
+    if (scene4->activeSelf()) played.push_back("stairs");
+    if (dead->endSceneRunning3) played.push_back("car");
+    if (dead->endSceneRunning2) played.push_back("guillotine");
+    if (dead->endSceneRunning) played.push_back("cellar");
+    controller->setActive(false);  // this game's losses end here
+  }
+  EXPECT_EQ(played, (std::vector<std::string>{"stairs", "car", "guillotine", "cellar", "stairs"}));
+}
+
 // --- the ragdoll's fade
 
 class RagdollFadeTest : public GameTest {
@@ -468,6 +508,53 @@ TEST_F(GameTest, TheGameOverScenesHolderSurvivesASceneLoad) {
   holder->addComponent<gameOverScenes>();
   frames(1);
   EXPECT_TRUE(holder->survivesLoad());
+}
+
+// --- in the house, as the generator wires it
+
+class LossesInTheHouseTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    load("Scene");
+    frames(5);
+  }
+  template <class T>
+  T& on(const std::string& name) {
+    T* c = object(name).getComponent<T>();
+    EXPECT_NE(c, nullptr) << name;
+    return *c;
+  }
+};
+
+TEST_F(LossesInTheHouseTest, MorvasGrabPlaysTheCaughtSoundOnceAndEndsTheDay) {
+  auto& caught = on<playerCaught>("Player");
+  object("Player").setActive(true);
+  caught.morvaTakePlayer = true;
+  runFor(0.3);
+  int caughtSounds = 0;
+  for (const auto& p : audio().plays()) caughtSounds += p.clip == "playerCaught";
+  EXPECT_EQ(caughtSounds, 1);
+  EXPECT_TRUE(on<endDay>("GameController").enDayStart);
+  EXPECT_FALSE(caught.morvaTakePlayer);
+}
+
+TEST_F(LossesInTheHouseTest, TheStairsSceneShowsItselfAndEndsInTheMenu) {
+  auto& dead = on<playerDead>("GameController");
+  dead.startEndScene4();
+  EXPECT_TRUE(dead.GameOverScene4->activeInHierarchy());
+  runFor(35.1);
+  ASSERT_FALSE(world().sceneChanges().empty());
+  EXPECT_EQ(world().sceneChanges().back().name, "Menu");
+}
+
+TEST_F(LossesInTheHouseTest, TheRagdollTemplatesCarryTheirFades) {
+  Object* knockOut = world().findTemplate("MorvaRagdoll");
+  Object* shot = world().findTemplate("MorvaForceRagdoll");
+  ASSERT_TRUE(knockOut && shot);
+  EXPECT_NE(knockOut->getComponent<RagdollFade>(), nullptr);
+  EXPECT_EQ(knockOut->getComponent<RagdollShotFade>(), nullptr);
+  EXPECT_NE(shot->getComponent<RagdollShotFade>(), nullptr);
 }
 
 }  // namespace
