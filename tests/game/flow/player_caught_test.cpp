@@ -264,6 +264,28 @@ TEST_F(PlayerCaughtTest, RepeatedStartsAskForTheAdvertOnceAndStartOneDayEnd) {
   EXPECT_FALSE(caught->morvaTakePlayer);
 }
 
+// An advertising layer with an advert always waiting.
+struct ReadyAds : RecordingAds {
+  bool interstitialReady() const override { return true; }
+};
+
+TEST_F(PlayerCaughtTest, AReadyAdvertIsShownOnceAtTheEndOfTheGrabAndNotForOtherCaptures) {
+  for (Attacker who : {Attacker::Morva, Attacker::Spider, Attacker::Explosion}) {
+    TearDown();
+    SetUp();
+    ReadyAds ready;
+    world().provide<ads::Ads>(&ready);
+    attack(who);
+    runFor(0.18);
+    EXPECT_TRUE(ready.calls.empty());
+    runFor(0.2);
+    size_t shown = 0;
+    for (const auto& call : ready.calls) shown += call == "showInterstitial";
+    EXPECT_EQ(shown, who == Attacker::Morva ? 1u : 0u);
+    world().provide<ads::Ads>(&ads);
+  }
+}
+
 TEST_F(PlayerCaughtTest, TheZoomNarrowsTheViewAtAHundredDegreesASecondAndStopsAtThirty) {
   camera->fieldOfView = 60;
   caught->startFOV = true;
