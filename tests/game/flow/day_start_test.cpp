@@ -351,7 +351,10 @@ TEST_F(DayStartTest, TheFifthDayIsTheLastUnlessThePaintingIsCompleteOnALevelThat
     if (c.pieces) placeAllPieces();
     d.daysCounter = 4;
     nextMorning();
-    runFor(1.4);  // the advert's second and the title's fade in
+    runFor(0.9);  // the advert's second: no title yet
+    EXPECT_EQ(alpha(d.day5LastDay), 0);
+    EXPECT_EQ(alpha(d.day5), 0);
+    runFor(0.5);  // and the title's fade in
     EXPECT_EQ(alpha(c.fifthIsLast ? d.day5LastDay : d.day5) > 0.9f, true);
     EXPECT_EQ(alpha(c.fifthIsLast ? d.day5 : d.day5LastDay), 0);
     runFor(3.1);  // on day five the title goes before the teddy
@@ -410,6 +413,65 @@ TEST_F(DayStartTest, WhenTheDaysRunOutTheLossTakesTheNextSceneOfTheRotation) {
     runFor(1);
     EXPECT_EQ(alpha(d.day5LastDay), 0);  // no morning plays
     EXPECT_EQ(alpha(d.day6), 0);
+  }
+}
+
+struct ReadyAds : RecordingAds {
+  bool interstitialReady() const override { return true; }
+};
+
+// The second morning asks for an advert only once the third has been reached in some game.
+TEST_F(DayStartTest, MorningsAskForAnAdvertFromTheThirdDayOn) {
+  struct Case {
+    int showadsStored;
+    float daysBefore;
+    bool asks, showAdsLeft;
+    int showadsAfter;
+  };
+  for (Case c :
+       {Case{0, 1, false, true, 0}, Case{1, 1, true, false, 1}, Case{0, 2, true, false, 1},
+        Case{0, 3, true, false, 0}, Case{0, 4, true, false, 0}, Case{0, 5, false, false, 0}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << "showads " << c.showadsStored << " day " << c.daysBefore + 1);
+    start();
+    ReadyAds ready;
+    world().provide<ads::Ads>(&ready);
+    settings().setInt(keys::kShowAds, c.showadsStored);
+    settings().setInt(keys::kDifficulty, 1);
+    loadHouse();
+    finishFirstMorning();
+    startNewDay& d = day();
+    placeAllPieces();  // so that a sixth morning comes
+    d.daysCounter = c.daysBefore;
+    ready.calls.clear();
+    nextMorning();
+    EXPECT_EQ(ready.calls.size(), c.asks ? 1u : 0u);
+    EXPECT_EQ(d.ShowAds, c.showAdsLeft);
+    EXPECT_EQ(settings().getInt(keys::kShowAds), c.showadsAfter);
+    world().provide<ads::Ads>(&ads);
+  }
+}
+
+// The mornings that waited on an advert give the game its time and sound back at the end.
+TEST_F(DayStartTest, TheThirdAndFifthMorningsResumeTimeAndSound) {
+  for (float daysBefore : {2.0f, 3.0f, 4.0f}) {
+    SCOPED_TRACE(::testing::Message() << "day " << daysBefore + 1);
+    start();
+    loadHouse();
+    finishFirstMorning();
+    day().daysCounter = daysBefore;
+    morva().setEnabled(false);  // as the day's end leaves her
+    bool resumes = daysBefore != 3;
+    nextMorning();
+    runFor(resumes ? 15.8 : 14.8);  // the stick is fading in (after the advert's second)
+    ASSERT_FALSE(morva().enabled());
+    world().setTimeScale(0.5f);
+    audio().setListenerPaused(true);
+    runFor(3, 0.05f);
+    ASSERT_TRUE(morva().enabled());
+    EXPECT_EQ(world().time().timeScale, resumes ? 1.0f : 0.5f);
+    EXPECT_EQ(audio().listenerPaused(), !resumes);
+    world().setTimeScale(1);
   }
 }
 
