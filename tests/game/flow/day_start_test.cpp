@@ -509,6 +509,22 @@ TEST_F(DayStartTest, ADroppedTeddyIsBackOnItsChairNextMorningUnlessTheGhostTookI
   }
 }
 
+// On the fifth morning the title goes first and the teddy after it.
+TEST_F(DayStartTest, OnTheFifthMorningTheTeddyGoesHomeAfterTheTitle) {
+  loadHouse();
+  finishFirstMorning();
+  startNewDay& d = day();
+  d.daysCounter = 4;
+  Ref<Object> dropped(world().instantiate(*d.Teddy, Vec3{10, 0.2f, 8}, Quat{1, 0, 0, 0}));
+  nextMorning();
+  runFor(4.1);  // the advert's second, the title up, held and fading out
+  EXPECT_TRUE(dropped);
+  EXPECT_TRUE(shown(d.day5LastDayText));
+  runFor(0.4);
+  EXPECT_FALSE(shown(d.day5LastDayText));
+  EXPECT_FALSE(dropped);
+}
+
 // --- the painting's extra day
 
 TEST_F(DayStartTest, TheFourthPieceAnnouncesTheExtraDayForFiveSeconds) {
