@@ -36,6 +36,11 @@ bool isNightmare(const SettingsStore& store) {
 
 }  // namespace
 
+startNewDay::startNewDay() {
+  for (size_t group = 0; group < placementGroups.size(); ++group)
+    placementGroups[group].resize(kGroupSizes[group]);
+}
+
 void startNewDay::declare(Declaration& d) {
   d.field("fadeBlackSpeed", fadeBlackSpeed);
   d.field("fadeTextSpeed", fadeTextSpeed);
@@ -97,7 +102,6 @@ void startNewDay::declare(Declaration& d) {
   d.field("RandomNR", RandomNR);
   for (int group = 1; group <= 5; ++group) {
     auto& members = placementGroups[group - 1];
-    members.resize(kGroupSizes[group - 1]);
     for (int member = 1; member <= kGroupSizes[group - 1]; ++member)
       d.field(placementName(group, member).c_str(), members[member - 1]);
   }

@@ -23,6 +23,7 @@ namespace morva::game {
 class startNewDay : public Behaviour {
  public:
   MORVA_COMPONENT(startNewDay)
+  startNewDay();
   void declare(Declaration& d) override;
   void start() override;
   void update() override;
