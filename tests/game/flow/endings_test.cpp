@@ -39,12 +39,28 @@ class Endings : public GameTest {
   // The films start on the scene's first frame, which has already run.
   void markStart() { start_ = now(); }
   bool active(const std::string& name) { return world().find(name) != nullptr; }
-  game::startEndScene& films() { return *object("Films").getComponent<game::startEndScene>(); }
+  // A film that ended too early takes its scene with it: then a stand-in answers, so the
+  // checks fail rather than crash.
+  game::startEndScene& films() {
+    Object* holder = world().find("Films");
+    if (auto* films = holder ? holder->getComponent<game::startEndScene>() : nullptr) return *films;
+    ADD_FAILURE() << "the ending scene has gone";
+    return standIn_;
+  }
+  float ghostAlpha() {
+    Object* ghost = world().find("kelmira");
+    return ghost ? ghost->getComponent<MeshRenderer>()->material(0)->color.a : -100;
+  }
   RenderSettings& render() { return *world().service<RenderSettings>(); }
-  float blackAlpha() { return object("blackScreen").getComponent<Image>()->crossFadeValue(); }
+  // -1 once the scene has gone.
+  float blackAlpha() {
+    Object* black = world().find("blackScreen");
+    return black ? black->getComponent<Image>()->crossFadeValue() : -1;
+  }
   bool inMenu() { return world().sceneName() == "Menu"; }
 
   double start_ = 0;
+  game::startEndScene standIn_;
 };
 
 // --- which film, and how it is set up
@@ -53,9 +69,18 @@ struct FilmCase {
   const char* name;
   bool teddyPlaced, practice;
   std::vector<const char*> shown, hidden;
+  std::vector<const char*> hides;  ///< of the hidden ones, those the film itself switches off
 };
 
-class FilmSetUp : public Endings, public ::testing::WithParamInterface<FilmCase> {};
+class FilmSetUp : public Endings, public ::testing::WithParamInterface<FilmCase> {
+ protected:
+  // The scene's object of that name wherever it hangs, switched on or not.
+  Object* anywhere(const std::string& name) {
+    for (Object* o : world().allObjects())
+      if (o->name() == name) return o;
+    return nullptr;
+  }
+};
 
 TEST_P(FilmSetUp, ShowsItsCameraItsFiguresAndItsTitle) {
   const FilmCase& c = GetParam();
@@ -64,29 +89,47 @@ TEST_P(FilmSetUp, ShowsItsCameraItsFiguresAndItsTitle) {
   for (const char* name : c.hidden) EXPECT_FALSE(active(name)) << name << " should be hidden";
 }
 
+TEST_P(FilmSetUp, SwitchesOffWhatTheOtherFilmsShow) {
+  const FilmCase& c = GetParam();
+  settings().setInt(keys::kTeddyInPlace, c.teddyPlaced ? 1 : 0);
+  if (c.practice) settings().setInt(keys::kDifficulty, 4);
+  load("EndScene");
+  for (const char* name : c.hides) {
+    Object* o = anywhere(name);
+    ASSERT_NE(o, nullptr) << name;
+    for (Object* up = o; up; up = up->parent()) up->setActive(true);
+  }
+  frames(1);
+  for (const char* name : c.hides) EXPECT_FALSE(active(name)) << name << " should be hidden";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Films, FilmSetUp,
     ::testing::Values(FilmCase{"MorvasFilm",
                                false,
                                false,
                                {"cam1", "morva1", "theEndText1"},
-                               {"cam2", "morva2", "morva3Home", "theEndText2", "EndSounds"}},
+                               {"cam2", "morva2", "morva3Home", "theEndText2", "EndSounds"},
+                               {"cam2", "morva2"}},
                       FilmCase{"MorvasFilmInPractice",
                                false,
                                true,
                                {"cam1", "morva3Home", "theEndText2"},
-                               {"cam2", "morva1", "morva2", "theEndText1", "EndSounds"}},
+                               {"cam2", "morva1", "morva2", "theEndText1", "EndSounds"},
+                               {"cam2", "morva1", "morva2"}},
                       FilmCase{"TeddyFilm",
                                true,
                                false,
                                {"cam2", "morva2", "teddy", "morva2Gone", "kelmira", "theEndText1"},
-                               {"cam1", "morva1", "MorvaGoneTeddy", "morva3Home", "theEndText2"}},
+                               {"cam1", "morva1", "MorvaGoneTeddy", "morva3Home", "theEndText2"},
+                               {"cam1", "morva1", "MorvaGoneTeddy"}},
                       FilmCase{"TeddyFilmInPractice",
                                true,
                                true,
                                {"cam2", "morva2", "MorvaGoneTeddy", "morva3Home", "kelmira",
                                 "theEndText2"},
-                               {"cam1", "morva1", "teddy", "morva2Gone", "theEndText1"}}),
+                               {"cam1", "morva1", "teddy", "morva2Gone", "theEndText1"},
+                               {"cam1", "morva1", "teddy", "morva2Gone"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- how long each film lasts
@@ -272,28 +315,25 @@ TEST_F(Endings, MorvasFilmLeavesTheTeddyFlagAsItFindsIt) {
 TEST_F(Endings, TheGhostFadesFromTheSecondStepWithoutEnd) {
   playEnding(true, false);
   markStart();
-  Material* ghost = object("kelmira").getComponent<MeshRenderer>()->material(0);
-  ASSERT_NE(ghost, nullptr);
-  const float alpha = ghost->color.a;
+  const float alpha = ghostAlpha();
   EXPECT_GT(alpha, 0.5f);
   runTo(7 - kBefore);
   EXPECT_FALSE(films().kelmiraFade);
-  EXPECT_FLOAT_EQ(ghost->color.a, alpha);
+  EXPECT_FLOAT_EQ(ghostAlpha(), alpha);
   runTo(9);
   EXPECT_TRUE(films().kelmiraFade);
-  EXPECT_NEAR(ghost->color.a, alpha - 0.3f * 2, 0.3f * 0.04f);
+  EXPECT_NEAR(ghostAlpha(), alpha - 0.3f * 2, 0.3f * 0.04f);
   runTo(15);
-  EXPECT_NEAR(ghost->color.a, alpha - 0.3f * 8, 0.3f * 0.04f) << "no lower bound";
+  EXPECT_NEAR(ghostAlpha(), alpha - 0.3f * 8, 0.3f * 0.04f) << "no lower bound";
 }
 
 TEST_F(Endings, TheGhostFadesFasterWithALargerFadeSpeed) {
   playEnding(true, true);
   markStart();
   films().fadeSpeed = 2.5f;
-  Material* ghost = object("kelmira").getComponent<MeshRenderer>()->material(0);
-  const float alpha = ghost->color.a;
+  const float alpha = ghostAlpha();
   runTo(8);
-  EXPECT_NEAR(ghost->color.a, alpha - 0.3f * 2.5f, 0.3f * 2.5f * 0.04f);
+  EXPECT_NEAR(ghostAlpha(), alpha - 0.3f * 2.5f, 0.3f * 2.5f * 0.04f);
 }
 
 TEST_F(Endings, TheTeddyFilmsMusicBoxStartsOnItsCamerasCue) {
@@ -307,10 +347,12 @@ TEST_F(Endings, TheTeddyFilmsMusicBoxStartsOnItsCamerasCue) {
 
 // --- adverts and the way out
 
-TEST_F(Endings, AReadyInterstitialIsShownAtTheStartAndBeforeTheMenu) {
+class ReadyAdvert : public Endings, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReadyAdvert, IsShownAtTheStartAndBeforeTheMenu) {
   ReadyAds ready;
   world().provide<ads::Ads>(&ready);
-  playEnding(false, false);
+  playEnding(GetParam(), false);
   markStart();
   EXPECT_EQ(ready.calls, std::vector<std::string>{"showInterstitial"});
   runTo(17 - kBefore);
@@ -318,6 +360,10 @@ TEST_F(Endings, AReadyInterstitialIsShownAtTheStartAndBeforeTheMenu) {
   runTo(17 + kAfter);
   EXPECT_EQ(ready.calls, (std::vector<std::string>{"showInterstitial", "showInterstitial"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Films, ReadyAdvert, ::testing::Values(false, true), [](const auto& info) {
+  return std::string(info.param ? "TeddyFilm" : "MorvasFilm");
+});
 
 TEST_F(Endings, NoInterstitialIsShownWhenNoneIsReady) {
   playEnding(true, false);
