@@ -545,7 +545,10 @@ def loss_clips():
     }, p)
 
 
-PUSH_FROM = 2.6  # how far north of the attic stair head she stands
+# How far north of the attic stair head she stands: the attic's floor ends at its north gable
+# (z 20), 1.5 m beyond the head, so she waits just inside it.
+PUSH_FROM = 1.1
+PUSH_STEP, PUSH_REACH = 0.6, 0.8  # how far she creeps in, and where the shove leaves her
 
 
 def push_clip(cam_path, cam_start):
@@ -570,8 +573,9 @@ def push_clip(cam_path, cam_start):
                          at(23.8, rot("armR", -70, 0, -12)), at(24.4, rot("armR", -95, 0, -14)),
                          at(27.0, rot("armR", -30))]},
         "body": {"pos": [[0, 0, 0, PUSH_FROM], [17.0, 0, 0, PUSH_FROM],
-                         [23.4, 0, 0, PUSH_FROM - 1.1], [24.4, 0, 0, PUSH_FROM - 1.5],
-                         [27.0, 0, 0, PUSH_FROM - 1.5]]},
+                         [23.4, 0, 0, PUSH_FROM - PUSH_STEP],
+                         [24.4, 0, 0, PUSH_FROM - PUSH_REACH],
+                         [27.0, 0, 0, PUSH_FROM - PUSH_REACH]]},
     }, p, extra=[
         (cam_path, "localPosition", [
             at(0, cam_start), at(24.45, cam_start), at(24.75, (cx, cy - 0.3, cz - 0.9)),
@@ -654,7 +658,7 @@ def loss_scenes():
     top = (11.25, kit.ATT, 18.5)
     cam_start = (0, EYE, -0.6)
     push_clip("GameOverCam", cam_start)
-    # She stands 2.6 m north of the stair head, turned to face the player (her body's own
+    # She stands PUSH_FROM north of the stair head, turned to face the player (her body's own
     # rest pose), and the clip walks her toward the camera; the camera hangs beside her body
     # under `Morva`, so the one clip moves both.
     push = figure.figure("Morva", [0, 0, 0], 0, comps=[kit.animation(["MorvaPush"])], kids=[
