@@ -15,11 +15,23 @@ void sceneLook::declare(Declaration& d) {
 void sceneLook::awake() {
   auto* render = world().service<RenderSettings>();
   if (!render) return;
+  found_ =
+      Look{render->fog, render->fogStart, render->fogEnd, render->fogColor, render->ambientLight};
   render->fog = fog;
   render->fogStart = fogStart;
   render->fogEnd = fogEnd;
   render->fogColor = fogColor;
   render->ambientLight = ambientLight;
+}
+
+void sceneLook::onDestroy() {
+  auto* render = world().service<RenderSettings>();
+  if (!render || !found_) return;
+  render->fog = found_->fog;
+  render->fogStart = found_->fogStart;
+  render->fogEnd = found_->fogEnd;
+  render->fogColor = found_->fogColor;
+  render->ambientLight = found_->ambientLight;
 }
 
 }  // namespace morva::game

@@ -213,6 +213,34 @@ TEST_F(Endings, MorvasFilmClosesTheFogInAtNineMetresASecondThenItsLateSoundLifts
   EXPECT_FLOAT_EQ(render().fogEnd, 0);
 }
 
+struct LeftLookCase {
+  const char* name;
+  bool teddyPlaced;
+};
+class LeftLook : public Endings, public ::testing::WithParamInterface<LeftLookCase> {};
+
+// The film closes its fog in to nothing; the game that follows gets the fog it had.
+TEST_P(LeftLook, TheMenuGetsBackTheFogTheEndingFound) {
+  render().fog = true;
+  render().fogStart = 2;
+  render().fogEnd = 55;
+  const Color ambient = render().ambientLight;
+  playEnding(GetParam().teddyPlaced, false);
+  markStart();
+  EXPECT_FLOAT_EQ(render().fogEnd, 40);
+  runTo(17 + kAfter);
+  ASSERT_TRUE(inMenu());
+  EXPECT_TRUE(render().fog);
+  EXPECT_FLOAT_EQ(render().fogStart, 2);
+  EXPECT_FLOAT_EQ(render().fogEnd, 55);
+  EXPECT_EQ(render().ambientLight, ambient);
+}
+
+INSTANTIATE_TEST_SUITE_P(Films, LeftLook,
+                         ::testing::Values(LeftLookCase{"MorvasFilm", false},
+                                           LeftLookCase{"TeddyFilm", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Endings, TheTeddyFilmClosesTheFogInFromItsSecondStep) {
   playEnding(true, false);
   markStart();
