@@ -480,6 +480,37 @@ TEST_F(DayEndTest, APlayerOutsideTheCellLeavesThePrisonAsItIs) {
   EXPECT_EQ(prisonDoor->tag(), "prisonLocked");
 }
 
+// --- the next morning
+
+// The teddy the player carried off and dropped: the morning the day's end starts puts a new
+// one at its home, unless the ghost has taken it.
+TEST_F(DayEndTest, TheTeddyIsBackAtItsHomeNextMorningUnlessTheGhostTookIt) {
+  for (bool ghostTookIt : {false, true}) {
+    SCOPED_TRACE(ghostTookIt);
+    day->Teddy.reset(world().createTemplate("Teddy"));
+    day->TeddyPos.reset(point("TeddyPos", {4, 4.3f, 15}));
+    day->kelmiraAppeard = ghostTookIt;
+    Object* dropped = make("Teddy(Clone)");
+    dropped->transform().setPosition({12, 0, 3});
+    end->startEndDay();
+    runFor(7.1 + 6);
+    Object* teddy = world().find("Teddy");
+    if (ghostTookIt) {
+      EXPECT_EQ(teddy, nullptr);
+      ASSERT_EQ(world().find("Teddy(Clone)"), dropped);
+      EXPECT_TRUE(near(dropped->transform().position(), {12, 0, 3}));
+      world().destroy(dropped);
+    } else {
+      EXPECT_EQ(world().find("Teddy(Clone)"), nullptr);
+      ASSERT_NE(teddy, nullptr);
+      EXPECT_TRUE(near(teddy->transform().position(), {4, 4.3f, 15}));
+      world().destroy(teddy);
+    }
+    world().destroy(world().find("TeddyPos"));
+    frames(1);
+  }
+}
+
 // --- found under a bed
 
 TEST_F(DayEndTest, UnderTheBedTheScreenGoesBlackFasterAndTheStickIsLeftHalfSeen) {
@@ -844,6 +875,33 @@ TEST_F(HouseDayEndTest, TheHousesEndOfDayLaysThePlayerInBedAndPutsMorvaAtHerStar
   ASSERT_NE(stick, nullptr);
   EXPECT_EQ(stick->getComponent<ScreenTexture>()->alpha(), 0);
   EXPECT_FALSE(end->enDayStart);
+}
+
+// A whole turn of the day in the house: the first morning, a capture's end of the day, and the
+// second morning that brings the player and Morva back.
+TEST_F(HouseDayEndTest, TheSecondMorningFollowsTheEndOfTheFirstDay) {
+  load("Scene");
+  runFor(25);
+  Object& player = object("Player");
+  auto* day = object("GameController").getComponent<startNewDay>();
+  auto* morvaAI = object("MorvaParent").getComponent<EnemyAIMorva>();
+  ASSERT_NE(day, nullptr);
+  ASSERT_EQ(day->daysCounter, 1);
+  ASSERT_TRUE(morvaAI->enabled());
+  player.transform().setPosition({12, 0, 8});
+
+  object("GameController").getComponent<endDay>()->startEndDay();
+  runFor(7.1);
+  EXPECT_EQ(day->daysCounter, 2);
+  EXPECT_FALSE(player.activeSelf());
+  EXPECT_FALSE(morvaAI->enabled());
+  runFor(20);
+  ASSERT_TRUE(player.activeSelf());
+  EXPECT_TRUE(near(player.transform().position(), object("PlayerSpawn").transform().position()));
+  EXPECT_TRUE(morvaAI->enabled());
+  auto* stick = object("UI").findChild("JoystickParent/joystickTexture");
+  ASSERT_NE(stick, nullptr);
+  EXPECT_EQ(stick->getComponent<ScreenTexture>()->alpha(), 0.5f);
 }
 
 TEST_F(HouseDayEndTest, APlayerFallenBelowTheHouseComesBackAtTheResetPoint) {
