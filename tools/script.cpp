@@ -146,6 +146,8 @@ class Runner {
   void expect(const Words& w);
   void print(const Words& w);
   std::string readScene(const Words&) { return world_.sceneName(); }
+  std::string readTime(const Words&);
+  void compareTime(const Words& a);
   std::string readSetting(const Words& a) { return std::to_string(world_.settings().getInt(a[0])); }
   std::string readActive(const Words& a) { return findByPath(world_, a[0]) ? "true" : "false"; }
   std::string readTag(const Words& a) { return object(a[0]).tag(); }
@@ -177,6 +179,7 @@ class Runner {
 
 const Subject kSubjects[] = {
     {"scene", "", "NAME", &Runner::readScene},
+    {"time", "", "SECONDS TOLERANCE", &Runner::readTime, &Runner::compareTime},
     {"setting", "KEY", "KEY == N", &Runner::readSetting},
     {"active", "OBJECT", "OBJECT true|false", &Runner::readActive},
     {"tag", "OBJECT", "OBJECT TAG", &Runner::readTag},
@@ -440,6 +443,21 @@ void Runner::print(const Words& w) {
   Words args(w.begin() + 2, w.end());
   out_ << w[1] << (args.empty() ? "" : " " + args[0]) << " = " << (this->*subject.read)(args)
        << "\n";
+}
+
+// Scaled game time since the run began, in seconds.
+std::string Runner::readTime(const Words&) {
+  std::ostringstream text;
+  text.setf(std::ios::fixed);
+  text.precision(2);
+  text << world_.time().time;
+  return text.str();
+}
+
+void Runner::compareTime(const Words& a) {
+  double want = parseNumber(a[0]), tolerance = parseNumber(a[1]);
+  if (std::abs(world_.time().time - want) > tolerance)
+    throw ScriptError("expected time " + a[0] + " within " + a[1] + ", saw " + readTime(a));
 }
 
 std::string Runner::readPosition(const Words& a) {

@@ -24,6 +24,7 @@
 //   set OBJECT/Type.field VALUE  write a declared field, VALUE parsed by the field's kind
 //   call OBJECT/Type.operation   run a declared operation (a timed one starts)
 //   expect scene NAME            the current scene
+//   expect time SECONDS TOL      the run's scaled time, within TOL (print time writes it)
 //   expect setting KEY == N      an integer in the settings store
 //   expect active OBJECT true|false
 //   expect played CLIP           a sound of that name has played since the run began

@@ -137,8 +137,8 @@ TEST(ScriptSyntax, EachCommandsShapeIsCheckedBeforeAnythingRuns) {
       {"call Box/Dial.bump now",
        "line 1: \"call\" takes 1 argument(s): call OBJECT/Type.operation"},
       {"expect",
-       "line 1: \"expect\" needs one of: scene, setting, active, tag, position, played, "
-       "field"},
+       "line 1: \"expect\" needs one of: scene, time, setting, active, tag, position, "
+       "played, field"},
       {"expect weather sunny", "line 1: cannot expect \"weather\""},
       {"print weather", "line 1: cannot print \"weather\""},
       {"expect scene", "line 1: \"expect scene\" takes 1 argument(s): expect scene NAME"},
@@ -156,6 +156,10 @@ TEST(ScriptSyntax, EachCommandsShapeIsCheckedBeforeAnythingRuns) {
       {"activate Box/Lid false", ""},
       {"activate Box/Lid off", "line 1: \"activate\" wants true|false, got \"off\""},
       {"face Box 90", ""},
+      {"print time", ""},
+      {"expect time 1.5 0.01", ""},
+      {"expect time 1.5",
+       "line 1: \"expect time\" takes 2 argument(s): expect time SECONDS TOLERANCE"},
       {"face Box", "line 1: \"face\" takes 2 argument(s): face OBJECT YAW"},
   };
   for (const Case& c : cases) EXPECT_EQ(syntaxError(c.text), c.error) << c.text;
@@ -220,6 +224,12 @@ TEST_F(ScriptTest, ActivateShowsAnInactiveObjectBelowAnActiveOne) {
   box->setActive(false);
   EXPECT_EQ(run("activate Box/Lid true"),
             "test.script:1: no object \"Box/Lid\" under an active one");
+}
+
+TEST_F(ScriptTest, TimeIsTheScaledTimeOfTheRun) {
+  EXPECT_EQ(run("frames 5\nprint time\nexpect time 0.1 0.001"), "");
+  EXPECT_EQ(printed.str(), "time = 0.10\n");
+  EXPECT_EQ(run("expect time 0.3 0.05"), "test.script:1: expected time 0.3 within 0.05, saw 0.10");
 }
 
 TEST_F(ScriptTest, FaceTurnsAnObjectAboutTheVertical) {
