@@ -224,8 +224,8 @@ int main(int argc, char** argv) {
   if (plan) {
     float x0 = v[0], x1 = v[1], z0 = v[2], z1 = v[3], floorY = v[4], cutY = v[5];
     camera->orthographic = true;
-    float aspect = float(width) / float(height);
-    camera->orthographicSize = std::max((z1 - z0) / 2, (x1 - x0) / 2 / aspect) * 1.04f;
+    float wide = float(width) / float(height);
+    camera->orthographicSize = std::max((z1 - z0) / 2, (x1 - x0) / 2 / wide) * 1.04f;
     eye->transform().setPosition({(x0 + x1) / 2, cutY, (z0 + z1) / 2});
     eye->transform().setEulerAngles({90, 0, 0});
     camera->nearClipPlane = 0.01f;

@@ -1,5 +1,5 @@
 """Furniture recipes shared by the floors: each builds a recognisable piece from a few
-drawn parts and collides as one box. Area-specific pieces (the guillotine, the car, the well)
+drawn parts and collides as one box. Pieces found in one area only (the guillotine, the car, the well)
 live with their area.
 
 Every recipe takes `pos` (the piece's foot, on the floor) and `yaw` (0: its front faces
