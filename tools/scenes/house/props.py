@@ -1,6 +1,6 @@
 """Furniture recipes shared by the floors: each builds a recognisable piece from a few
-drawn parts and collides as one box. Pieces found in one area only (the guillotine, the car, the well)
-live with their area.
+drawn parts and collides as one box. Pieces found in one area only (the guillotine, the car,
+the well) live with their area.
 
 Every recipe takes `pos` (the piece's foot, on the floor) and `yaw` (0: its front faces
 north, +z); `static=True` puts it on Morva's mesh as an obstacle, `static=False` gives it a
