@@ -229,9 +229,12 @@ TEST_F(ExitDoorTest, EachLevelOpensWithItsLocksOffAndRefusesWithAnyOfThemOn) {
   for (const Rule& r : rules) {
     const std::string where =
         std::string(levelName(r.level)) + (r.twoLocks ? ", option on" : ", option off");
+    // A refused try changes nothing but the hint, so one house serves every refusal of a level.
+    loadHouse(r.level, r.twoLocks);
     for (const std::string& left : r.needed) {
       SCOPED_TRACE(where + ", " + left + " still on");
-      loadHouse(r.level, r.twoLocks);
+      setActive(door().CantopenDoorYetText, false);
+      ray().textTimerOnOff = false;
       for (const std::string& name : r.needed) *lock(name) = name != left;
       tryTheDoor();
       EXPECT_TRUE(hintShown());
@@ -239,7 +242,8 @@ TEST_F(ExitDoorTest, EachLevelOpensWithItsLocksOffAndRefusesWithAnyOfThemOn) {
       EXPECT_FALSE(playerStopped());
     }
     SCOPED_TRACE(where + ", all needed off");
-    loadHouse(r.level, r.twoLocks);
+    setActive(door().CantopenDoorYetText, false);
+    ray().textTimerOnOff = false;
     for (const std::string& name : r.needed) *lock(name) = true;
     tryTheDoor();
     EXPECT_FALSE(hintShown());
