@@ -28,12 +28,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "house"))
 
 import kit  # noqa: E402
+from generated import write_or_check  # noqa: E402
 import figure  # noqa: E402
 import item_models  # noqa: E402
 from kit import comp, obj, visual  # noqa: E402
 from ui import full, image, rect, text  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(HERE))
 
 # --- the set (metres; the house's front faces south, -z, and its ground floor is at y 0)
 HOUSE_X0, HOUSE_X1 = -8.0, 8.0
@@ -363,24 +363,7 @@ def main():
         os.path.join("assets", "scenes", "EndScene.json"): json.dumps(scene, indent=1) + "\n",
         os.path.join("assets", "clips", "endscene.json"): json.dumps(clips, indent=1) + "\n",
     }
-    if "--check" in sys.argv[1:]:
-        stale = []
-        for relative, words in outputs.items():
-            try:
-                with open(os.path.join(ROOT, relative)) as f:
-                    current = f.read()
-            except OSError as e:
-                current = None
-                print(f"{relative}: cannot read ({e.strerror})", file=sys.stderr)
-            if current != words:
-                stale.append(relative)
-        for relative in stale:
-            print(f"{relative}: not what tools/scenes/end_scene.py writes; run it and commit "
-                  "the result", file=sys.stderr)
-        sys.exit(1 if stale else 0)
-    for relative, words in outputs.items():
-        with open(os.path.join(ROOT, relative), "w") as f:
-            f.write(words)
+    write_or_check(outputs, "tools/scenes/end_scene.py")
     count = sum(1 for _ in kit.walk(scene["objects"]))
     print(f"wrote assets/scenes/EndScene.json ({count} objects), assets/clips/endscene.json "
           f"({len(CLIPS)} clips)")

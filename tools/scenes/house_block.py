@@ -14,7 +14,8 @@ With --check it writes nothing and fails when either file differs from what it w
 import json
 import math
 import os
-import sys
+
+from generated import write_or_check
 
 STOREY = 4.3
 CEILING = 4.0
@@ -426,23 +427,5 @@ outputs = {
     os.path.join("assets", "scenes", "TestBlock.json"): scene_text,
     os.path.join("tests", "support", "house_sizes.h"): sizes_header(),
 }
-root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-if "--check" in sys.argv[1:]:
-    stale = []
-    for relative, text in outputs.items():
-        try:
-            with open(os.path.join(root, relative)) as f:
-                current = f.read()
-        except OSError as e:
-            current = None
-            print(f"{relative}: cannot read ({e.strerror})", file=sys.stderr)
-        if current != text:
-            stale.append(relative)
-    for relative in stale:
-        print(f"{relative}: not what tools/scenes/house_block.py writes; run it and commit the result",
-              file=sys.stderr)
-    sys.exit(1 if stale else 0)
-for relative, text in outputs.items():
-    with open(os.path.join(root, relative), "w") as f:
-        f.write(text)
+write_or_check(outputs, "tools/scenes/house_block.py")
 print("wrote assets/scenes/TestBlock.json with", len(objects), "root objects and tests/support/house_sizes.h")

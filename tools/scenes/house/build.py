@@ -15,8 +15,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import kit  # noqa: E402
+from generated import write_or_check  # noqa: E402
 import clips  # noqa: E402,F401  (the door families' clips)
 import cellar  # noqa: E402
 import ground  # noqa: E402
@@ -115,26 +117,7 @@ def main():
         os.path.join("assets", "clips", "house.json"): json.dumps(clips, indent=1) + "\n",
         os.path.join("tests", "support", "house_places.h"): places_header(),
     }
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(
-        os.path.abspath(__file__)))))
-    if "--check" in sys.argv[1:]:
-        stale = []
-        for relative, text in outputs.items():
-            try:
-                with open(os.path.join(root, relative)) as f:
-                    current = f.read()
-            except OSError as e:
-                current = None
-                print(f"{relative}: cannot read ({e.strerror})", file=sys.stderr)
-            if current != text:
-                stale.append(relative)
-        for relative in stale:
-            print(f"{relative}: not what tools/scenes/house/build.py writes; run it and commit "
-                  "the result", file=sys.stderr)
-        sys.exit(1 if stale else 0)
-    for relative, text in outputs.items():
-        with open(os.path.join(root, relative), "w") as f:
-            f.write(text)
+    write_or_check(outputs, "tools/scenes/house/build.py")
     count = sum(1 for _ in kit.walk(scene["objects"]))
     print(f"wrote assets/scenes/Scene.json ({count} objects, {len(scene['templates'])} templates),"
           f" assets/clips/house.json ({len(kit.CLIPS)} clips), tests/support/house_places.h")
