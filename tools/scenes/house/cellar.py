@@ -157,17 +157,6 @@ def work_table(name, pos, *, w, d, h, texture="floorWoodDark"):
     return obj(name, pos, comps=[nav_source([w, h, d], [0, h / 2, 0])], kids=kids)
 
 
-def waypoint(name, place_name, pos):
-    kit.place(place_name, tuple(pos))
-    return point(name, pos)
-
-
-def spot(name, pos, yaw=None, place_name=None):
-    """A point other code looks up, registered as a named place too."""
-    kit.place(place_name or name[0].lower() + name[1:], tuple(pos))
-    return point(name, pos, yaw)
-
-
 # --- clips of the cellar's own devices
 
 
@@ -341,7 +330,7 @@ def c1_guillotine_room():
         visual("C1Chains", at(0.2, 2.6, 5.0), size=[0.05, 1.6, 0.05], color=[0.2, 0.2, 0.2, 1]),
         visual("C1Shackles", at(0.15, 1.8, 5.0), size=[0.08, 0.12, 0.5], texture="rustyMetal"),
         bulb("C1Bulb", at(4.0, 3.4, 5.5), intensity=1.3),
-        waypoint("Nav12", "nav12", at(3.5, 0, 5)),
+        kit.spot("Nav12", at(3.5, 0, 5)),
     ])
 
 
@@ -481,8 +470,8 @@ def c2_workshop():
         props.crate("C2Crate", at(15.6, 0, 8.5), 0, size=(1.2, 0.8, 1.2)),
         bulb("C2Bulb1", at(12.0, 3.4, 3.5), intensity=1.4),
         bulb("C2Bulb2", at(12.5, 3.4, 7.5), intensity=0.9, range_=6.5),
-        waypoint("Nav10", "nav10", at(12, 0, 4.5)),
-        spot("MorvaStartPos", at(11, 0, 3)),
+        kit.spot("Nav10", at(12, 0, 4.5)),
+        kit.spot("MorvaStartPos", at(11, 0, 3)),
     ])
 
 
@@ -698,8 +687,8 @@ def c5_corridor():
         hanging_corpse(),
         bulb("C5Bulb1", at(12.0, 3.5, 11.2), intensity=1.1, range_=8),
         bulb("C5Bulb2", at(20.0, 3.5, 11.2), intensity=1.1, range_=8),
-        waypoint("Nav9", "nav9", at(13, 0, 11.2)),
-        spot("MorvaStartPos1", at(22, 0, 11.2)),
+        kit.spot("Nav9", at(13, 0, 11.2)),
+        kit.spot("MorvaStartPos1", at(22, 0, 11.2)),
     ])
 
 
@@ -877,7 +866,7 @@ def c6_prison_block():
         noisy,
         bulb("C6Bulb1", at(6.2, 3.5, 12.0), intensity=1.1, range_=8),
         bulb("C6Bulb2", at(2.4, 3.5, 16.5), intensity=0.8, range_=6.5, color=(0.9, 0.8, 0.6)),
-        waypoint("Nav11", "nav11", at(6.3, 0, 15)),
+        kit.spot("Nav11", at(6.3, 0, 15)),
     ])
 
 
@@ -894,8 +883,8 @@ def house_coffin():
         visual("CellarCoffinCross", at(cx + 0.15, 0.92, cz + 0.12), size=[0.9, 0.02, 0.12],
                rot=[0, 4, 0], texture="brassMetal"),
         trigger_between("bedTriggerCoffin", x0 - 0.8, x1 + 0.4, Y, Y + 2.8, 13.45, 16.8),
-        spot("coffintargetTemp4", at(14, 0, 16.0)),
-        spot("PlayerCoffinPos", at(14, 0, 16.2), 0),
+        kit.spot("coffintargetTemp4", at(14, 0, 16.0)),
+        kit.spot("PlayerCoffinPos", at(14, 0, 16.2), 0),
     ])
 
 

@@ -353,6 +353,13 @@ def point(name, pos, yaw=None, *, active=None, kids=(), tag=None):
     return obj(name, pos, None if yaw is None else [0, yaw, 0], active=active, kids=kids, tag=tag)
 
 
+def spot(name, pos, yaw=None, *, place_name=None, active=None):
+    """A point other code looks up by name (a waypoint, where someone is put), registered as a
+    named place for the C++ tests too: "Nav7" becomes the place "nav7"."""
+    place(place_name or name[0].lower() + name[1:], tuple(pos))
+    return point(name, pos, yaw, active=active)
+
+
 def group(name, kids, pos=None, *, active=None, tag=None):
     return obj(name, pos, active=active, kids=kids, tag=tag)
 
