@@ -63,11 +63,6 @@ bool isItemTag(const std::string& tag) {
   return false;
 }
 
-void eachObject(Object& o, const std::function<void(Object&)>& visit) {
-  visit(o);
-  for (Object* c : o.children()) eachObject(*c, visit);
-}
-
 void mark(World& world, const Vec3& at, float radius, const Color& color) {
   Object* ball = world.create("HouseShotMark");
   ball->transform().setPosition(at);
@@ -82,13 +77,11 @@ void mark(World& world, const Vec3& at, float radius, const Color& color) {
 // Balls over the waypoints and the items, high enough to show above furniture.
 void addMarks(World& world) {
   std::vector<std::pair<Vec3, bool>> spots;  // where, and whether it is a waypoint
-  for (Object* root : world.roots()) {
-    eachObject(*root, [&](Object& o) {
-      bool waypoint = o.name().size() > 3 && o.name().compare(0, 3, "Nav") == 0 &&
-                      std::isdigit(static_cast<unsigned char>(o.name()[3]));
-      if (waypoint || isItemTag(o.tag())) spots.push_back({o.transform().position(), waypoint});
-    });
-  }
+  world.eachObject([&](Object& o) {
+    bool waypoint = o.name().size() > 3 && o.name().compare(0, 3, "Nav") == 0 &&
+                    std::isdigit(static_cast<unsigned char>(o.name()[3]));
+    if (waypoint || isItemTag(o.tag())) spots.push_back({o.transform().position(), waypoint});
+  });
   for (const auto& [at, waypoint] : spots) {
     if (waypoint)
       mark(world, at + Vec3(0, 1.0f, 0), 0.55f, {1, 0.1f, 0.08f, 1});

@@ -209,6 +209,14 @@ std::vector<Object*> World::roots() const {
   return out;
 }
 
+void World::eachObject(const std::function<void(Object&)>& visit) const {
+  std::function<void(Object&)> walk = [&](Object& o) {
+    visit(o);
+    for (Object* child : o.children()) walk(*child);
+  };
+  for (Object* root : roots()) walk(*root);
+}
+
 void World::objectRenamed(Object& o, const std::string& oldName) {
   if (!o.registered_ || o.isTemplate_) return;
   leaveGroup(byName_, oldName, o, &Object::nameSlot_);

@@ -133,6 +133,8 @@ class World {
   // Every live object, in no particular order (debug views, the validator, tests).
   std::vector<Object*> allObjects() const;
   std::vector<Object*> roots() const;
+  // Every object of the scene, inactive ones too (not templates), each before its children.
+  void eachObject(const std::function<void(Object&)>& visit) const;
   size_t objectCount() const { return objects_.size(); }
 
   // Every live component of type T (awake, enabled, on an active object). The first call for a

@@ -43,6 +43,19 @@ TEST(Find, ObjectUnderAnInactiveParentIsNotFound) {
   EXPECT_EQ(world.findWithTag("morva"), child);
 }
 
+TEST(Find, EachObjectVisitsInactiveOnesParentsFirstButNoTemplates) {
+  World world;
+  Object* house = world.create("House");
+  Object* cellar = world.create("Cellar", house);
+  Object* rat = world.create("Rat", cellar);
+  cellar->setActive(false);
+  Object* yard = world.create("Yard");
+  world.createTemplate("Teddy");
+  std::vector<Object*> seen;
+  world.eachObject([&](Object& o) { seen.push_back(&o); });
+  EXPECT_EQ(seen, (std::vector<Object*>{house, cellar, rat, yard}));
+}
+
 TEST(Find, UnknownNameOrTagFindsNothing) {
   World world;
   world.create("Player");

@@ -38,18 +38,9 @@ class HouseWalker : public Component {
   }
 };
 
-// Every object of the scene, inactive ones too, depth first.
-inline void eachObject(World& world, const std::function<void(Object&)>& visit) {
-  std::function<void(Object&)> walk = [&](Object& o) {
-    visit(o);
-    for (Object* c : o.children()) walk(*c);
-  };
-  for (Object* root : world.roots()) walk(*root);
-}
-
 inline std::vector<Object*> objectsNamed(World& world, const std::string& name) {
   std::vector<Object*> out;
-  eachObject(world, [&](Object& o) {
+  world.eachObject([&](Object& o) {
     if (o.name() == name) out.push_back(&o);
   });
   return out;

@@ -52,7 +52,7 @@ TEST_F(HouseNav, EveryWaypointReachesEveryOtherAndEveryRestorePoint) {
 TEST_F(HouseNav, EveryFloorSheCanStandOnCarriesMesh) {
   auto* physics = world().service<PhysicsWorld>();
   int slabs = 0;
-  eachObject(world(), [&](Object& o) {
+  world().eachObject([&](Object& o) {
     auto* source = o.getComponent<NavMeshSource>();
     auto* box = o.getComponent<BoxCollider>();
     if (!o.activeInHierarchy() || o.name() != "Golv" || !box) return;

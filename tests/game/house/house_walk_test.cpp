@@ -28,7 +28,7 @@ bool hasClip(Object& o, const std::string& clip) {
 
 std::vector<Object*> doorsOpenedBy(World& world, const std::string& clip) {
   std::vector<Object*> out;
-  eachObject(world, [&](Object& o) {
+  world.eachObject([&](Object& o) {
     if (o.activeInHierarchy() && hasClip(o, clip) && o.getComponent<BoxCollider>())
       out.push_back(&o);
   });
@@ -58,7 +58,7 @@ class HouseWalk : public HouseTest {
   }
   // Switches the solid colliders of the objects of that name, or of that tag, and below them.
   void setSolid(const std::string& nameOrTag, bool on) {
-    eachObject(world(), [&](Object& o) {
+    world().eachObject([&](Object& o) {
       if (o.name() != nameOrTag && o.tag() != nameOrTag) return;
       for (auto* c : o.getComponentsInChildren<Collider>(true))
         if (!c->isTrigger) c->setEnabled(on);
@@ -140,7 +140,7 @@ TEST_F(HouseWalk, TheDuctTakesTheCrouchedPlayerFromTheBathroomToTheAttic) {
 std::vector<WorldBox> walkableSurfaces(World& world) {
   static const std::set<std::string> tags{"golv", "grus", "water", "floor"};
   std::vector<WorldBox> out;
-  eachObject(world, [&](Object& o) {
+  world.eachObject([&](Object& o) {
     if (!o.activeInHierarchy() || !tags.count(o.tag())) return;
     if (auto* box = o.getComponent<BoxCollider>(); box && !box->isTrigger)
       out.push_back(worldBox(*box));
@@ -150,7 +150,7 @@ std::vector<WorldBox> walkableSurfaces(World& world) {
 
 TEST_F(HouseWalk, OnlyTheDeadlyDropsArmTheDeadlyFall) {
   std::vector<WorldBox> armed;
-  eachObject(world(), [&](Object& o) {
+  world().eachObject([&](Object& o) {
     if (o.getComponent<stratFallTimer>()) armed.push_back(worldBox(*o.getComponent<BoxCollider>()));
   });
   ASSERT_EQ(armed.size(), 2u) << "the well shaft and the attic collapse";
