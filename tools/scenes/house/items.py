@@ -94,82 +94,10 @@ def rotate(yaw, v):
     return (x * math.cos(a) + z * math.sin(a), y, -x * math.sin(a) + z * math.cos(a))
 
 
-def euler_matrix(e):
-    """The turn of Euler angles `e` (degrees, applied z, then x, then y) as rows of a 3x3."""
-    x, y, z = (math.radians(v) for v in e)
-    cx, sx, cy, sy, cz, sz = (math.cos(x), math.sin(x), math.cos(y), math.sin(y), math.cos(z),
-                              math.sin(z))
-    return [[cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx],
-            [cx * sz, cx * cz, -sx],
-            [-sy * cz + cy * sx * sz, sy * sz + cy * sx * cz, cy * cx]]
-
-
-def matrix_euler(r):
-    x = math.asin(max(-1.0, min(1.0, -r[1][2])))
-    y = math.atan2(r[0][2], r[2][2])
-    z = math.atan2(r[1][0], r[1][1])
-    return [math.degrees(x), math.degrees(y), math.degrees(z)]
-
-
-def mul(a, b):
-    return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
-
-
-def apply(r, v):
-    return tuple(sum(r[i][k] * v[k] for k in range(3)) for i in range(3))
-
-
-def transposed(r):
-    return [[r[j][i] for j in range(3)] for i in range(3)]
-
-
-def uniform_scale(o):
-    s = o.get("scale", [1, 1, 1])
-    if max(s) - min(s) > 1e-6:
-        raise ValueError(f"{o['name']}: items cannot hang under an unevenly scaled object")
-    return s[0]
-
-
-def chain_transform(chain):
-    """World translation, turn (3x3) and uniform scale of the last object of `chain`."""
-    t, r, s = (0.0, 0.0, 0.0), [[1, 0, 0], [0, 1, 0], [0, 0, 1]], 1.0
-    for o in chain:
-        lp = apply(r, o.get("position", [0, 0, 0]))
-        t = (t[0] + s * lp[0], t[1] + s * lp[1], t[2] + s * lp[2])
-        r = mul(r, euler_matrix(o.get("rotation", [0, 0, 0])))
-        s *= uniform_scale(o)
-    return t, r, s
-
-
 def world_pose(chain):
     """World position and yaw of the last object of `chain`."""
-    t, r, _ = chain_transform(chain)
-    return t, matrix_euler(r)[1]
-
-
-def world_point(chain, local):
-    t, r, s = chain_transform(chain)
-    p = apply(r, local)
-    return (t[0] + s * p[0], t[1] + s * p[1], t[2] + s * p[2])
-
-
-def attach(objects, parent_name, child):
-    """Hangs `child`, whose position and rotation are world ones, under `parent_name`,
-    keeping where it is in the world (any turn and even scale of the parents)."""
-    _, chain = kit.find(objects, parent_name)
-    t, r, s = chain_transform(chain)
-    inv = transposed(r)
-    p = child.get("position", [0, 0, 0])
-    local = apply(inv, (p[0] - t[0], p[1] - t[1], p[2] - t[2]))
-    child["position"] = vec([v / s for v in local])
-    rot = mul(inv, euler_matrix(child.get("rotation", [0, 0, 0])))
-    e = matrix_euler(rot)
-    child["rotation"] = vec([0 if abs(v) < 1e-7 else v for v in e])
-    if abs(s - 1) > 1e-6:
-        own = child.get("scale", [1, 1, 1])
-        child["scale"] = vec([v / s for v in own])
-    chain[-1].setdefault("children", []).append(child)
-    return child
+    t, r, _ = kit.chain_transform(chain)
+    return t, kit.turn_euler(r)[1]
 
 
 def plain_chain(chain):
@@ -332,7 +260,7 @@ class Placer:
         """Hangs `child` (at a world position) under `container`; a root when it is missing."""
         if container:
             try:
-                attach(self.objects, container, child)
+                kit.attach(self.objects, container, child)
                 return child
             except KeyError as e:
                 warn(f"container {container!r} not found ({e.args[0]}); "
@@ -350,7 +278,7 @@ class Placer:
         if box is None:
             return p
         c = box[0]
-        return world_point(chain, (c[0], c[1] + box[1][1] / 2, c[2]))
+        return kit.world_point(chain, (c[0], c[1] + box[1][1] / 2, c[2]))
 
     def on(self, x, y, z, lo=None, hi=None):
         """(x, y', z) with y' the highest surface top in [lo, hi] under x, z, or y."""
@@ -376,7 +304,7 @@ class Placer:
         leaf = [k for k in o.get("children", []) if k["name"] == "Leaf"]
         if not leaf:
             return fallback
-        centre = world_point(chain, leaf[0].get("position", [0, 0, 0]))
+        centre = kit.world_point(chain, leaf[0].get("position", [0, 0, 0]))
         height = drawn_box(leaf[0])[1][1]
         return (centre[0] + away[0] * depth, centre[1] - height / 2 + 0.02,
                 centre[2] + away[1] * depth)
@@ -542,7 +470,7 @@ def check_reach(objects, boxes):
         if hit is None:
             continue
         o, _, _, chain = hit
-        centre = world_point(chain, box_of(o)[0])
+        centre = kit.world_point(chain, box_of(o)[0])
         for (cx, cy, cz), size, yaw, box_name in boxes:
             lx, ly, lz = rotate(-yaw, (centre[0] - cx, centre[1] - cy, centre[2] - cz))
             # The cage's "crowGone" covers its floor on purpose: it is off while the crow is away.
@@ -618,7 +546,7 @@ def bucket_floor(objects, dz):
     o, _, _, chain = hit
     box = box_of(o)
     c, size = box if box else ([0, 0, 0], [0, 0, 0])
-    p = world_point(chain, (c[0], c[1] - size[1] / 2 + 0.05, c[2]))
+    p = kit.world_point(chain, (c[0], c[1] - size[1] / 2 + 0.05, c[2]))
     return (p[0], p[1], p[2] + dz)
 
 
@@ -683,8 +611,8 @@ def place_fixed(p, objects):
     else:
         # In the car's own frame: the boot floor behind the rear seat, and the glove box in
         # the dashboard on the passenger's side, behind its lid.
-        boot, glove, car_yaw = (world_point(car[3], (0.3, 1.24, 2.55)),
-                                world_point(car[3], (1.0, 1.42, -0.9)), car[2])
+        boot, glove, car_yaw = (kit.world_point(car[3], (0.3, 1.24, 2.55)),
+                                kit.world_point(car[3], (1.0, 1.42, -0.9)), car[2])
     p.item("wrench", "wrenchBoot", boot, car_yaw + 60, container="Car")
     p.item("sparkplug", "sparkplugGlovebox", glove, car_yaw + 90, container="Car")
     # The shotgun's parts: the crow's cage (behind "crowGone"), the well bucket, the toy box.

@@ -464,30 +464,30 @@ def find(objects, name):
     return hits[0]
 
 
-def _matrix(euler):
+def turn_matrix(euler):
     """The turn of Euler angles in degrees as the engine applies them: z, then x, then y."""
     a, b, c = (math.radians(v) for v in euler)
     ca, sa, cb, sb, cc, sc = math.cos(a), math.sin(a), math.cos(b), math.sin(b), math.cos(c), math.sin(c)
     rx = [[1, 0, 0], [0, ca, -sa], [0, sa, ca]]
     ry = [[cb, 0, sb], [0, 1, 0], [-sb, 0, cb]]
     rz = [[cc, -sc, 0], [sc, cc, 0], [0, 0, 1]]
-    return _mul(ry, _mul(rx, rz))
+    return mat_mul(ry, mat_mul(rx, rz))
 
 
-def _mul(m, n):
+def mat_mul(m, n):
     return [[sum(m[i][k] * n[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
 
 
-def _transpose(m):
+def transposed(m):
     return [[m[j][i] for j in range(3)] for i in range(3)]
 
 
-def _apply(m, v):
+def mat_apply(m, v):
     return tuple(sum(m[i][k] * v[k] for k in range(3)) for i in range(3))
 
 
-def _euler(m):
-    """Euler angles (degrees) of a turn matrix, the inverse of _matrix."""
+def turn_euler(m):
+    """Euler angles (degrees) of a turn matrix, the inverse of turn_matrix."""
     x = math.asin(max(-1.0, min(1.0, -m[1][2])))
     if abs(math.cos(x)) > 1e-6:
         y = math.atan2(m[0][2], m[2][2])
@@ -498,34 +498,49 @@ def _euler(m):
     return [math.degrees(x), math.degrees(y), math.degrees(z)]
 
 
-def _chain_turn(chain):
-    m = [[1, 0, 0], [0, 1, 0], [0, 0, 1]]
+def _uniform_scale(o):
+    s = o.get("scale", [1, 1, 1])
+    if max(s) - min(s) > 1e-6:
+        raise ValueError(f"{o['name']}: nothing can hang under an unevenly scaled object")
+    return s[0]
+
+
+def chain_transform(chain):
+    """World translation, turn (3x3) and even scale of the last object of `chain`."""
+    t, r, s = (0.0, 0.0, 0.0), [[1, 0, 0], [0, 1, 0], [0, 0, 1]], 1.0
     for o in chain:
-        m = _mul(m, _matrix(o.get("rotation", [0, 0, 0])))
-    return m
+        lp = mat_apply(r, o.get("position", [0, 0, 0]))
+        t = (t[0] + s * lp[0], t[1] + s * lp[1], t[2] + s * lp[2])
+        r = mat_mul(r, turn_matrix(o.get("rotation", [0, 0, 0])))
+        s *= _uniform_scale(o)
+    return t, r, s
+
+
+def world_point(chain, local):
+    """A point given in the frame of the last object of `chain`, in the world."""
+    t, r, s = chain_transform(chain)
+    p = mat_apply(r, local)
+    return (t[0] + s * p[0], t[1] + s * p[1], t[2] + s * p[2])
 
 
 def to_local(chain, world_pos):
-    """`world_pos` in the frame of the last object of `chain` (positions and turns; the house
-    scales nothing that holds children)."""
-    p = tuple(world_pos)
-    for o in chain:
-        px, py, pz = o.get("position", [0, 0, 0])
-        d = (p[0] - px, p[1] - py, p[2] - pz)
-        p = _apply(_transpose(_matrix(o.get("rotation", [0, 0, 0]))), d)
-    return p
+    """`world_pos` in the frame of the last object of `chain`."""
+    t, r, s = chain_transform(chain)
+    p = world_pos
+    local = mat_apply(transposed(r), (p[0] - t[0], p[1] - t[1], p[2] - t[2]))
+    return tuple(v / s for v in local)
 
 
 def attach(objects, parent_name, child):
     """Hangs `child`, whose "position" and "rotation" are in the world, under the object
-    `parent_name`, converting both to the parent's frame."""
+    `parent_name`, keeping where it is in the world (any turn and even scale of the parents)."""
     parent, chain = find(objects, parent_name)
-    local = to_local(chain, child.get("position", [0, 0, 0]))
-    child["position"] = vec(local)
-    turn = _chain_turn(chain)
-    if any(abs(turn[i][j] - (1 if i == j else 0)) > 1e-9 for i in range(3) for j in range(3)):
-        world_turn = _matrix(child.get("rotation", [0, 0, 0]))
-        child["rotation"] = vec(_euler(_mul(_transpose(turn), world_turn)))
+    _, r, s = chain_transform(chain)
+    child["position"] = vec(to_local(chain, child.get("position", [0, 0, 0])))
+    turn = mat_mul(transposed(r), turn_matrix(child.get("rotation", [0, 0, 0])))
+    child["rotation"] = vec([0 if abs(v) < 1e-7 else v for v in turn_euler(turn)])
+    if abs(s - 1) > 1e-6:
+        child["scale"] = vec([v / s for v in child.get("scale", [1, 1, 1])])
     parent.setdefault("children", []).append(child)
     return child
 

@@ -82,15 +82,6 @@ def ground():
     return group("YardGround", kids)
 
 
-def _attach_follows_pitch():
-    """Whether kit.attach can hang a thing under a parent turned about x (the rope is)."""
-    try:
-        kit.to_local([{"name": "Probe", "rotation": [90, 0, 0]}], (0, 0, 1))
-        return True
-    except ValueError:
-        return False
-
-
 # --- the well ---------------------------------------------------------------------------------
 
 
@@ -161,16 +152,7 @@ def well():
                               texture="rustyMetal", segments=12),
                        visual("Bail", [0, 0.95, 0], size=[0.84, 0.04, 0.04],
                               texture="rustyMetal")])
-    if _attach_follows_pitch():
-        rope = obj("rope", [wx, bucket_y, wz], [90, 0, 0], kids=[bucket])
-        loose = []
-    else:
-        # kit.attach, which the items use to put things in the bucket, cannot yet see through
-        # a pitched parent: the bucket waits upright at its place beside the rope meanwhile.
-        bucket["rotation"] = [0, 0, 0]
-        bucket["position"] = [wx, bucket_y, wz]
-        rope = obj("rope", [wx, bucket_y, wz], [90, 0, 0])
-        loose = [bucket]
+    rope = obj("rope", [wx, bucket_y, wz], [90, 0, 0], kids=[bucket])
     line_top, line_bottom = drum_y - 0.2, -WELL_DEPTH + 0.4
     rope_line = visual("RopeLine", [wx, (line_top + line_bottom) / 2, wz], "cylinder",
                        radius=0.025, height=line_top - line_bottom, color=[0.55, 0.45, 0.3],
@@ -182,7 +164,7 @@ def well():
         audio("brunnsLjud", [post_x, 0.9, 0], "wellWinch", loop=True, volume=0.8,
               max_d=15.0)])
     return group("Well", [brunn] + ring + cap + shaft + [bottom, fall] + posts + roof +
-                 [beam, winch, crank, rope] + loose + [rope_line, stop, holder])
+                 [beam, winch, crank, rope, rope_line, stop, holder])
 
 
 # --- the playhouse ----------------------------------------------------------------------------
