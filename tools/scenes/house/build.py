@@ -50,11 +50,7 @@ FURNITURE = ["LitetBordVR", "LampaVR", "TavlaVR", "RumBVTavla", "RumBVLampa", "L
 def furniture_templates(objects):
     out = []
     for name in FURNITURE:
-        hits = [o for o, _ in kit.walk(objects) if o["name"] == name]
-        if len(hits) != 1:
-            print(f"warning: {len(hits)} furniture pieces are named {name!r}", file=sys.stderr)
-            continue
-        piece = hits[0]
+        piece, _ = kit.find(objects, name)
         t = copy.deepcopy(piece)
         t.pop("position", None)
         t.pop("rotation", None)
