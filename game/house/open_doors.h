@@ -8,8 +8,12 @@ namespace morva::game {
 class openDoors : public Behaviour {
  public:
   MORVA_COMPONENT(openDoors)
-  void declare(Declaration& d) override { d.field("playerTaken", playerTaken); }
-  bool playerTaken = false;  ///< no door opens while the player is being taken
+  void declare(Declaration& d) override {
+    d.field("playerTaken", playerTaken);
+    d.field("garageportLock", garageportLock);
+  }
+  bool playerTaken = false;     ///< no door opens while the player is being taken
+  bool garageportLock = false;  ///< the garage door's padlock is off
 };
 
 }  // namespace morva::game

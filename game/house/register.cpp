@@ -1,9 +1,15 @@
 #include "game/house/register.h"
 
 #include "game/house/car_controls.h"
+#include "game/house/check_the_car.h"
+#include "game/house/crow.h"
 #include "game/house/exit_door.h"
+#include "game/house/guillotine.h"
 #include "game/house/open_doors.h"
+#include "game/house/pepper_spray.h"
 #include "game/house/player_in_beartrap.h"
+#include "game/house/prison_door.h"
+#include "game/house/screw_plates.h"
 #include "game/house/spider.h"
 
 namespace morva::game {
@@ -14,6 +20,13 @@ void registerHouseBehaviours(ComponentRegistry& registry) {
   registry.add<insideCarButton>();
   registry.add<spiderControll>();
   registry.add<playerInBeartrap>();
+  registry.add<checkTheCar>();
+  registry.add<prisonDoorOpenClose>();
+  registry.add<skruvplatta>();
+  registry.add<skruvplattaOutside>();
+  registry.add<giljotinTrigger>();
+  registry.add<CrowControl>();
+  registry.add<sprayPepper>();
 }
 
 }  // namespace morva::game

@@ -8,6 +8,8 @@ namespace morva::game {
 void registerItemBehaviours(ComponentRegistry& registry) {
   registry.add<PickUp>();
   registry.add<InventoryController>();
+  registry.add<dropObjects>();
+  registry.add<placePlankaHole>();
 }
 
 }  // namespace morva::game

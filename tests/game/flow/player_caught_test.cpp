@@ -58,6 +58,7 @@ class PlayerCaughtTest : public GameTest {
     controller = world().create("GameController");
     trap = controller->addComponent<playerInBeartrap>();
     inventory = controller->addComponent<InventoryController>();
+    inventory->haveHammare = true;  // caught with the hammer in hand
     restart = controller->addComponent<morvaRestart>();
     dayEnd = controller->addComponent<endDay>();
     doors = world().create("DoorRayHolder")->addComponent<openDoors>();
@@ -168,7 +169,7 @@ TEST_F(PlayerCaughtTest, EveryCaptureTakesTheControlsAwayAndEndsTheDayAFifthOfAS
     EXPECT_FLOAT_EQ(removeBar->fillAmount, 0);
     EXPECT_TRUE(doors->playerTaken);
     EXPECT_TRUE(pickUp->playerTaken);
-    EXPECT_GE(inventory->inventoryChecks, 1);
+    EXPECT_FALSE(inventory->haveHammare);  // dropped
     EXPECT_EQ(trap->hits > 0, c.trapHits > 0);
     EXPECT_EQ(trap->stucks > 0, c.trapStucks > 0);
     EXPECT_EQ(crawl->standUps > 0, c.standUps > 0);

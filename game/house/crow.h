@@ -1,0 +1,16 @@
+#pragma once
+// The crow's hub: bird seed on its plate calls it out of the cage; its flight comes with the
+// creatures.
+
+#include "engine/core/world.h"
+
+namespace morva::game {
+
+class CrowControl : public Behaviour {
+ public:
+  MORVA_COMPONENT(CrowControl)
+  void declare(Declaration& d) override { d.field("CrowStartEat", CrowStartEat); }
+  bool CrowStartEat = false;  ///< seed lies on the plate: the crow flies out to eat
+};
+
+}  // namespace morva::game
