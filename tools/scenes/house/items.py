@@ -649,11 +649,43 @@ def place_fixed(p, objects):
                      comps=[look_box(can)], kids=list(can.parts) + [blast]))
 
 
+# The two guns are held as the player's rig builds them (with their clips: the crossbow loaded
+# and unloaded, the shotgun breaking open and its shells), not as their lying copies.
+HELD_AS_RIG = {"armborst": ["Armborstladdad", "ArmborstOladdad"],
+               "oldShotgun": ["oldShotgunAnim", "ammo"]}
+
+
+def rig_holder(objects, hand_name):
+    """An empty in the hand holding the rig's models of a gun. The rig and the hand holder
+    both sit at the camera, so the models keep their places. None when the rig lacks one."""
+    models = []
+    for name in HELD_AS_RIG[hand_name]:
+        try:
+            model, chain = kit.find(objects, name)
+        except KeyError:
+            warn(f"{name!r} not found; the {hand_name} is held as its lying copy")
+            return None
+        models.append((model, chain[-2]))
+    for model, parent in models:
+        parent["children"].remove(model)
+    # The shotgun itself shows with its holder; the shells show only once it is loaded.
+    if hand_name == "oldShotgun":
+        models[0][0].pop("active", None)
+    return obj(hand_name, active=False, kids=[m for m, _ in models])
+
+
 def place_hand(p, objects):
     """The copies held in the hand, all hidden until picked up."""
     holder = lookup(objects, "HandHolder")
     spot = hand_pose(holder[0] if holder else None)
     for hand_name in ITEMS:
-        p.hang("HandHolder" if holder else None, hand_copy(hand_name, spot))
+        copy_ = (rig_holder(objects, hand_name) if hand_name in HELD_AS_RIG else None) or \
+            hand_copy(hand_name, spot)
+        # The spot is in the holder's own frame (it rides with the camera), so the copy goes
+        # in as it is, not through a conversion from the world.
+        if holder:
+            holder[0].setdefault("children", []).append(copy_)
+        else:
+            p.roots.append(copy_)
     if holder is None:
         warn("'HandHolder' not found; the hand copies stand at the world origin")
