@@ -24,6 +24,7 @@ constexpr const char* kUsage =
     "usage: morva [options]                 play in a window\n"
     "       morva --headless [options]      run without window or sound device\n"
     "       morva --screenshot OUT.png [--scene NAME] [--seconds S] [options]\n"
+    "       morva --screenshot OUT.png --script FILE [options]   the frame a script ends on\n"
     "       morva validate FILE...          check scene files\n"
     "options:\n"
     "  --seed N          random seed (default 1)\n"
@@ -198,6 +199,10 @@ int runHeadless(const Args& a) {
     }
     reportPlayer(world);
     std::printf("script passed\n");
+    // With a picture asked for, the last frame the script reached is drawn as it stands.
+    if (!a.screenshot.empty())
+      return morva::writeScreenshot(world, a.screenshot, a.width, a.height, world.time().time,
+                                    a.dt);
     return 0;
   }
   long frames = a.frames;
@@ -264,7 +269,8 @@ int main(int argc, char** argv) {
   if (int code = parseArgs(argc, argv, a); code >= 0) return code;
   try {
     if (a.validate) return runValidate(a);
-    if (a.headless) return runHeadless(a);
+    // A script with a screenshot runs headless and draws its last frame.
+    if (a.headless || (!a.script.empty() && !a.screenshot.empty())) return runHeadless(a);
     return runScreenshotOrWindow(a);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "morva: %s\n", e.what());
