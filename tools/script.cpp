@@ -121,6 +121,9 @@ class Runner {
   // One frame of a given length: recorded sessions replay with their own frame times.
   void frame(const Words& w) { world_.frame(parseNumber(w[1])); }
   void load(const Words& w);
+  // A stored setting, as a menu or an earlier game would have left it (read by the scenes
+  // loaded afterwards).
+  void store(const Words& w) { world_.settings().setInt(w[1], parseWholeNumber(w[2])); }
 
   // --- fingers on controls
   void tap(const Words& w);
@@ -216,6 +219,7 @@ const Verb kVerbs[] = {
     {"frames", "N", &Runner::frames},
     {"frame", "DT", &Runner::frame},
     {"load", "SCENE", &Runner::load},
+    {"store", "KEY N", &Runner::store},
     {"tap", "OBJECT", &Runner::tap},
     {"hold", "OBJECT X Y", &Runner::hold},
     {"release", "OBJECT", &Runner::release},

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/render/mesh_renderer.h"
 #include "game/enemy/morva_flags.h"
 #include "game/house/check_the_car.h"
 #include "game/items/inventory.h"
@@ -75,6 +76,31 @@ TEST_F(InventoryTest, EveryItemDropsAsACopyOfItsTemplateAtItsPoint) {
     EXPECT_NE(copy->tag(), "Untagged");
     world().destroy(copy);
     frames(1);
+  }
+}
+
+// Every hand copy is drawn low on the right, in front of the camera and within its view: the
+// middle of its drawn parts, seen from the camera, lies right of and under the centre, between
+// a third of a metre and a metre and a half ahead.
+TEST_F(InventoryTest, EveryHandCopyIsHeldLowOnTheRightInView) {
+  Object& eye = object("Main Camera");
+  for (const auto& r : InventoryController::items()) {
+    SCOPED_TRACE(r.handName);
+    Object* hand = (inv->*r.hand).get();
+    ASSERT_NE(hand, nullptr);
+    auto parts = hand->getComponentsInChildren<MeshRenderer>(true);
+    ASSERT_FALSE(parts.empty());
+    Vec3 middle(0);
+    for (auto* part : parts) middle += part->transform().position();
+    middle /= float(parts.size());
+    const Vec3 seen = eye.transform().inverseTransformPoint(middle);
+    EXPECT_GT(seen.x, 0.1f);
+    EXPECT_LT(seen.y, -0.1f);
+    EXPECT_GT(seen.z, 0.33f);
+    EXPECT_LT(seen.z, 1.5f);
+    // Within a 60 degree view on a 16:9 screen.
+    EXPECT_LT(-seen.y / seen.z, 0.577f);
+    EXPECT_LT(seen.x / seen.z, 0.577f * 16 / 9);
   }
 }
 
