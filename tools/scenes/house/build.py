@@ -36,6 +36,7 @@ import wire_losses  # noqa: E402
 import wire_endings  # noqa: E402
 import wire_exit_door  # noqa: E402
 import wire_inventory  # noqa: E402
+import wire_item_uses  # noqa: E402
 
 AREAS = [cellar, ground, garage, upper, attic, yard, boundary, rigs, ui]
 
@@ -70,7 +71,7 @@ def build():
     items.place(objects)
     # Behaviours hung on objects other modules built, one module per family of behaviours.
     for wiring in (wire_day_start, wire_day_end, wire_losses, wire_endings, wire_exit_door,
-                   wire_inventory):
+                   wire_inventory, wire_item_uses):
         wiring.wire(objects)
         if hasattr(wiring, "wire_templates"):
             wiring.wire_templates(templates)
