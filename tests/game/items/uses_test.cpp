@@ -747,5 +747,53 @@ TEST_F(UsesInTheHouse, ThePaintingTakesTheHeldPieceWhenThePlayerStandsBeforeIt) 
   EXPECT_FALSE(days->tavelbit1 || days->tavelbit2 || days->tavelbit4);
 }
 
+TEST_F(UsesInTheHouse, ATeddyDroppedIntoTheCradleFadesAndTheGhostStandsThere) {
+  Object* teddyTemplate = world().findTemplate("Teddy");
+  ASSERT_NE(teddyTemplate, nullptr);
+  Object& morva = object("MorvaParent");
+  const Vec3 morvaStart = object("MorvaStartPos").transform().position();
+  morva.transform().setPosition(morvaStart + Vec3(3, 0, 3));
+  // Dropped from above the bedding, as from the drop point of a player at the cradle.
+  const Vec3 above = object("Cradle").transform().position() + Vec3(0, 1.6f, 0);
+  Ref<Object> teddy(world().instantiate(*teddyTemplate, above, Quat(1, 0, 0, 0)));
+  ASSERT_EQ(teddy->name(), "Teddy(Clone)");
+  runFor(1.0);
+  EXPECT_EQ(teddy->tag(), "Untagged") << "the teddy never reached the cradle";
+  EXPECT_LT(glm::length(morva.transform().position() - morvaStart), 0.05f);
+  auto* days = object("GameController").getComponent<startNewDay>();
+  EXPECT_TRUE(days->kelmiraAppeard);
+  runFor(3.5);
+  EXPECT_FALSE(teddy);
+  EXPECT_TRUE(world().find("kelmira"));
+  EXPECT_EQ(settings().getInt(keys::kTeddyInPlace), 1);
+}
+
+TEST_F(UsesInTheHouse, TheRemoteOpensTheSmallDoorOnlyFromNearItsLock) {
+  Object& door = object("door5");
+  ASSERT_EQ(door.tag(), "smalldoorLocked");
+  // The remote's button, as picking the remote up shows it.
+  Object* buttonObject = nullptr;
+  world().eachObject([&](Object& o) {
+    if (o.name() == "remoteButton") buttonObject = &o;
+  });
+  ASSERT_NE(buttonObject, nullptr);
+  buttonObject->setActive(true);
+  frames(1);
+  Button& remote = *buttonObject->getComponent<Button>();
+  remote.click();
+  frames(1);
+  EXPECT_EQ(door.tag(), "smalldoorLocked");
+  EXPECT_TRUE(world().find("needToGetCloserText"));
+
+  object("Player").transform().setPosition({20.5f, 1.5f, 5.0f});
+  frames(3);
+  remote.click();
+  EXPECT_EQ(door.tag(), "smalldoorClosed");
+  EXPECT_TRUE(world().find("doorLockOpen"));
+  EXPECT_FALSE(world().find("doorLockClosed"));
+  EXPECT_EQ(object("lamp").getComponent<MeshRenderer>()->material(0)->color, Color(0, 1, 0, 1));
+  EXPECT_EQ(audio().playCount("lockClick"), 1u);
+}
+
 }  // namespace
 }  // namespace morva::testing
