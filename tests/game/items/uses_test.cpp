@@ -795,5 +795,42 @@ TEST_F(UsesInTheHouse, TheRemoteOpensTheSmallDoorOnlyFromNearItsLock) {
   EXPECT_EQ(audio().playCount("lockClick"), 1u);
 }
 
+TEST_F(UsesInTheHouse, AtTheAtticHoleThePlankInHandIsOfferedAndTheHighlightLetsThePlayerThrough) {
+  inventory().haveplanka = true;
+  Object& player = object("Player");
+  player.transform().setPosition({18, 8.6f + 1.45f, 10.5f});
+  frames(3);
+  ASSERT_TRUE(world().find("highlightPlanka")) << "the highlight did not show";
+  EXPECT_TRUE(inventory().plankaHighlighted);
+  EXPECT_TRUE(world().find("placeObjectButton"));
+  frames(3);
+  auto* plank = object("highlightPlanka").getComponent<BoxCollider>();
+  auto* body = player.getComponent<CharacterController>();
+  EXPECT_TRUE(world().service<PhysicsWorld>()->collisionIgnored(*plank, *body));
+
+  player.transform().setPosition({12, 8.6f + 1.45f, 10.5f});
+  frames(3);
+  EXPECT_FALSE(world().find("highlightPlanka"));
+  EXPECT_FALSE(world().find("placeObjectButton"));
+  EXPECT_FALSE(inventory().plankaHighlighted);
+}
+
+TEST_F(UsesInTheHouse, TheSpiderAtItsPlateEatsAndADartAtTheSeedPlateMakesTheCrowCry) {
+  Object& spider = object("Spider");
+  auto* control = spider.getComponent<spiderControll>();
+  control->foodTime = true;
+  spider.transform().setPosition(object("spiderFoodTrigger").transform().position());
+  frames(3);
+  EXPECT_FALSE(control->foodTime);
+  EXPECT_TRUE(control->spiderStartEat);
+  EXPECT_GE(control->idles, 1);
+
+  Object* bolt = world().findTemplate("Bolt");
+  ASSERT_NE(bolt, nullptr);
+  world().instantiate(*bolt, object("crowArrowShotEat").transform().position(), Quat(1, 0, 0, 0));
+  frames(3);
+  EXPECT_EQ(audio().playCount("crowShot"), 1u);
+}
+
 }  // namespace
 }  // namespace morva::testing
