@@ -91,8 +91,10 @@ void vevaBrunnsVev::declare(Declaration& d) {
   d.operation("released", [this] { released(); });
 }
 
-// The button is this behaviour's own object; a press and a lift are all it listens for.
-void vevaBrunnsVev::start() {
+// The button is this behaviour's own object; a press and a lift are all it listens for. It
+// listens from the moment the button is first shown: a thumb already on the spot then presses
+// it in the very next frame, before any start would have run.
+void vevaBrunnsVev::awake() {
   if (auto* button = object().getComponent<UiControl>()) {
     downListener_ = button->pointerDownListeners.add([this] { pressed(); });
     upListener_ = button->pointerUpListeners.add([this] { released(); });

@@ -50,7 +50,7 @@ class vevaBrunnsVev : public Behaviour {
  public:
   MORVA_COMPONENT(vevaBrunnsVev)
   void declare(Declaration& d) override;
-  void start() override;
+  void awake() override;
   void onDestroy() override;
 
   void pressed();

@@ -362,6 +362,7 @@ class CrankTest : public UsesTest {
     sound->vevLjud = ClipAsset{{"wellWinch"}};
     crank->brunnsLjud.reset(soundObject);
     Object* buttonObject = world().create("brunnsvevButton");
+    buttonObject->setActive(false);  // hidden at load, as in the house
     button = buttonObject->addComponent<Button>();
     hold = buttonObject->addComponent<vevaBrunnsVev>();
     hold->brunnsVevScriptHolder.reset(holder);
@@ -373,8 +374,7 @@ class CrankTest : public UsesTest {
     stop->vev = fitted;
     stop->vevButton.reset(buttonObject);
     stop->brunnsLjud.reset(soundObject);
-    frames(1);  // the button starts listening while shown, as the first look shows it
-    buttonObject->setActive(false);
+    frames(1);
   }
   void press() { button->pointerDownListeners.invoke(); }
   void letGo() { button->pointerUpListeners.invoke(); }
