@@ -158,10 +158,18 @@ class Parser {
 InputBindings InputBindings::defaults() {
   InputBindings b;
   b.buttons = {
-      {"pickUpButton", {"E", "gamepad.a"}},          {"openDoorButton", {"F", "gamepad.x"}},
-      {"PlayerHukarSigButton", {"C", "gamepad.b"}},  {"dropObjectButton", {"Q", "gamepad.y"}},
-      {"optionButton", {"Escape", "gamepad.start"}}, {"OptionButton", {"Escape", "gamepad.start"}},
+      {"pickUpButton", {"E", "gamepad.a"}},
+      {"openDoorButton", {"F", "gamepad.x"}},
+      {"PlayerHukarSigButton", {"C", "gamepad.b"}},
+      {"dropObjectButton", {"Q", "gamepad.y"}},
+      {"optionButton", {"Escape", "gamepad.start"}},
+      {"OptionButton", {"Escape", "gamepad.start"}},
       {"ResumeButton", {"Escape", "gamepad.start"}},
+      // The crank shows only while the fitted crank is looked at, when the pick-up button is
+      // hidden, so both share E.
+      {"brunnsvevButton", {"E", "gamepad.a"}},
+      {"remoteButton", {"R", "gamepad.rightshoulder"}},
+      {"placeObjectButton", {"G", "gamepad.leftshoulder"}},
   };
   return b;
 }
