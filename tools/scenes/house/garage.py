@@ -155,15 +155,16 @@ def car():
     kids.append(kit.audio("fillingGasSoundHolder", [-1.8, 1.0, 2.2], "engineRun", loop=True,
                           volume=0.3, active=False))
     # The head that jolts on a ram, the volumes that knock Morva out, the stop sensors.
-    kids.append(obj("headAnim", [-0.8, 2.2, 0.3], comps=[
-        kit.animation(["HeadForward", "HeadBackward"])]))
+    kids.append(obj("headAnimFrame", [-0.8, 2.2, 0.3], kids=[obj("headAnim", [0, 0, 0], comps=[
+        kit.animation(["HeadForward", "HeadBackward"])])]))
     kids.append(obj("CarHitTriggers", [0, 0, 0], active=False, kids=[
         kit.trigger("carHitFront", [0, 1.0, -hl - 0.5], [CAR_W + 0.4, 2.0, 0.8]),
         kit.trigger("carHitBack", [0, 1.0, hl + 0.5], [CAR_W + 0.4, 2.0, 0.8])]))
     kids.append(obj("carSensors", [0, 0, 0], kids=[
-        obj("carFrontSensor", [0, 0.8, -hl - 0.3], comps=[
+        # 0.3 m beyond the bumpers' faces, clear of the front bumper's touch volume.
+        obj("carFrontSensor", [0, 0.8, -hl - 0.6], comps=[
             box_collider([2.0, 0.6, 0.2], trigger=True), body(1.0, kinematic=True)]),
-        obj("carBackSensor", [0, 0.8, hl + 0.3], comps=[
+        obj("carBackSensor", [0, 0.8, hl + 0.6], comps=[
             box_collider([2.0, 0.6, 0.2], trigger=True), body(1.0, kinematic=True)])]))
     kids.append(obj("CarInnerLight", [0, 2.3, 0.3], comps=[
         comp("Light", type="point", color=[1, 0.8, 0.55, 1], intensity=0.25, range=3.0)]))
@@ -232,7 +233,9 @@ def workbench():
               for i, z in enumerate([-2.9, 2.9])]
     kids.append(obj("Workbench", [31.35, Y, 6.0], comps=[kit.nav_source([1.0, 1.1, 6.0],
                                                                         [0, 0.55, 0])], kids=bench))
-    kids.append(visual("DrawerCase", [31.3, 0.9, 6.0], size=[0.7, 0.22, 0.8], texture="floorWoodDark"))
+    # Open toward the room, where the drawer slides out, so what it holds shows.
+    kids.append(kit.shell("DrawerCase", [31.3, 0.9, 6.0], [0.7, 0.22, 0.8], "-x",
+                          texture="floorWoodDark"))
     kids.append(kit.slider("loda11", [31.3, 0.88, 6.0], 90, [0.6, 0.16, 0.7], tag="loda1Closed",
                            clips=["Loda1Open", "Loda1Close"], texture="floorWoodDark",
                            kids=[visual("Pull", [0, 0, -0.36], size=[0.2, 0.03, 0.03],
@@ -280,8 +283,10 @@ def build():
     kids += workbench()
     kids.append(brick_wall())
     # Volumes and stops along the car's path.
-    kids.append(trigger_between("CarStopFront", 26.0, 30.0, Y, Y + 2.0, 0.5, 1.5, tag="car"))
-    kids.append(trigger_between("CarStopBack", 26.0, 30.0, Y, Y + 2.0, 12.6, 13.6, tag="car"))
+    # Each sensor comes to rest inside its stop (a sensor that drove through one would meet it
+    # again on the way back); the back one begins just clear of the rear sensor at load.
+    kids.append(trigger_between("CarStopFront", 26.0, 30.0, Y, Y + 2.0, 0.15, 1.5, tag="car"))
+    kids.append(trigger_between("CarStopBack", 26.0, 30.0, Y, Y + 2.0, 13.0, 13.6, tag="car"))
     kids.append(trigger_between("motorhuvLoss", 26.0, 30.0, Y, Y + 3.0, 3.0, 3.5))
     kids.append(trigger_between("morvaStandCarTrigger", 24.2, 26.0, Y, Y + 3.0, 6.0, 11.5))
     kids.append(trigger_between("carBedTrigger", 24.3, 26.2, Y, Y + 3.0, 7.6, 10.4))

@@ -155,8 +155,8 @@ def living_room():
     kids = []
     # The glass cabinet "VR": body against the west wall, two glass leaves meeting in the
     # middle, opening toward the room.
-    cab = [visual("Body", [0.5, 1.25, 5], size=[0.8, 2.5, 1.3], texture="floorWoodDark", shade=0.3),
-           visual("Inside", [0.52, 1.3, 5], size=[0.7, 2.1, 1.16], color=[0.16, 0.11, 0.08]),
+    cab = [kit.shell("Body", [0.5, 1.25, 5], [0.8, 2.5, 1.3], "+x", texture="floorWoodDark",
+                     shade=0.3),
            visual("ShelfA", [0.55, 0.9, 5], size=[0.62, 0.04, 1.16], texture="floorWoodDark"),
            visual("ShelfB", [0.55, 1.7, 5], size=[0.62, 0.04, 1.16], texture="floorWoodDark"),
            visual("Cornice", [0.52, 2.55, 5], size=[0.9, 0.1, 1.42], texture="floorWoodDark")]
@@ -273,8 +273,8 @@ def hall():
         obj("extremeLockOff", [12.7, 3.4, 0.36], active=False, kids=[
             visual("Lamp", [0, 0, 0], "sphere", radius=0.05, color=[0.1, 1, 0.2])])]))
     # The hall cabinet on the west wall.
-    cab = [visual("Body", [9.42, 1.25, 7], size=[0.6, 2.5, 1.3], texture="floorWoodDark", shade=0.3),
-           visual("Inside", [9.45, 1.3, 7], size=[0.52, 2.1, 1.16], color=[0.16, 0.11, 0.08]),
+    cab = [kit.shell("Body", [9.42, 1.25, 7], [0.6, 2.5, 1.3], "+x", texture="floorWoodDark",
+                     shade=0.3),
            visual("Shelf", [9.45, 1.2, 7], size=[0.5, 0.04, 1.16], texture="floorWoodDark"),
            visual("Cornice", [9.42, 2.55, 7], size=[0.68, 0.1, 1.42], texture="floorWoodDark")]
     kids.append(kit.hollow("HallCabinet", [9.42, 1.25, 7], [0.6, 2.5, 1.3], "+x", kids=cab))
@@ -452,8 +452,8 @@ def kitchen():
                                             texture="brassMetal")]))
     # The microwave on the counter; its door opens to the west.
     kids.append(kit.hollow("Microwave", [12.2, 1.27, 19.6], [0.7, 0.42, 0.5], "-z", nav=False,
-                           kids=[visual("Case", [12.2, 1.27, 19.6], size=[0.7, 0.42, 0.5],
-                                        color=[0.85, 0.84, 0.8])]))
+                           kids=[kit.shell("Case", [12.2, 1.27, 19.6], [0.7, 0.42, 0.5], "-z",
+                                           color=[0.85, 0.84, 0.8])]))
     kids.append(visual("MicrowaveInside", [12.15, 1.27, 19.34], size=[0.52, 0.32, 0.01],
                        color=[0.1, 0.1, 0.1]))
     kids.append(door("microdoor", (12.44, 1.08, 19.33), (-1, 0), (0, -1), 0.56, 0.38,
@@ -464,8 +464,8 @@ def kitchen():
         kids=[visual("Spark", [0, 0, 0], "sphere", radius=0.05, color=[0.8, 0.9, 1.0])]))
     # Wall cupboards above the counter.
     kids.append(kit.hollow("WallCupboards", [12.075, 2.55, 19.7], [1.6, 1.1, 0.4], "-z",
-                           nav=False, kids=[visual("Case", [12.075, 2.55, 19.7],
-                                                   size=[1.6, 1.1, 0.4], texture=wood)]))
+                           nav=False, kids=[kit.shell("Case", [12.075, 2.55, 19.7],
+                                                      [1.6, 1.1, 0.4], "-z", texture=wood)]))
     # Two wall cupboards between the back door and the window, two more on the east wall.
     wall_cupboards = [("kitchenDoor1", (11.3, 2.0, 19.48), (1, 0)),
                       ("kitchenDoor2", (12.85, 2.0, 19.48), (-1, 0))]
@@ -475,8 +475,8 @@ def kitchen():
                          texture=wood, knob=False))
     # Fridge in the north-east corner.
     kids.append(kit.hollow("Fridge", [15.3, 1.3, 19.2], [1.1, 2.6, 1.0], "-z",
-                           kids=[visual("Case", [15.3, 1.3, 19.2], size=[1.1, 2.6, 1.0],
-                                        color=[0.86, 0.86, 0.8], texture="steelPlate")]))
+                           kids=[kit.shell("Case", [15.3, 1.3, 19.2], [1.1, 2.6, 1.0], "-z",
+                                           color=[0.86, 0.86, 0.8], texture="steelPlate")]))
     kids.append(door("kylDoor", (15.85, Y, 18.68), (-1, 0), (0, -1), 1.06, 2.5,
                      tag="kylClosed", clips=["KylOpen", "KylClose"], thick=0.06,
                      color=[0.9, 0.9, 0.85], texture=None, bottom=0.05,
@@ -567,8 +567,8 @@ def study():
     and the secret door out to the side path."""
     kids = []
     # Weapon cabinet on the north wall, its door opening into the room.
-    cab = [visual("Body", [4.5, 1.3, 19.6], size=[1.4, 2.6, 0.6], texture="floorWoodDark", shade=0.3),
-           visual("Inside", [4.5, 1.35, 19.55], size=[1.24, 2.3, 0.5], color=[0.12, 0.08, 0.06]),
+    cab = [kit.shell("Body", [4.5, 1.3, 19.6], [1.4, 2.6, 0.6], "-z", texture="floorWoodDark",
+                     shade=0.3),
            visual("Rack", [4.5, 1.4, 19.75], size=[1.1, 0.08, 0.1], texture="brassMetal"),
            visual("Cornice", [4.5, 2.65, 19.6], size=[1.52, 0.1, 0.7], texture="floorWoodDark")]
     kids.append(kit.hollow("WeaponCabinet", [4.5, 1.3, 19.6], [1.4, 2.6, 0.6], "-z", kids=cab))

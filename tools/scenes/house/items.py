@@ -436,7 +436,7 @@ def place(objects):
         ("padlockCodePL1", "padlockCode", None,
          p.behind_door("microdoor", (0, 1), 0.25, (10.4, 1.2, 19.5)), 10, None),
         ("padlockCodePL2", "padlockCode", None, p.rest(9.4, 1.3, 7.3), 80, None),
-        ("padlockCodePL3", "padlockCode", None, p.rest(1.5, -3.9, 18.0), -25, None),
+        ("padlockCodePL3", "padlockCode", None, p.rest(1.5, -3.7, 18.0), -25, None),
         ("padlockCodePL4", "padlockCode", "loda9", p.drawer_top("loda9", (17.0, 4.9, 4.0)), 15,
          None),
         ("padlockCodePL5", "padlockCode", None, p.rest(28.5, 1.25, 30.6), 100, None),
@@ -514,7 +514,7 @@ def place_pictures(p):
             ("tb1", p.on(25.5, 0.0, 32.2, -0.1, 0.6), 10),
             ("tb2", p.rest(23.4, 0.0, 5.3), 75),
             ("tb3", p.rest(0.9, 4.3, 6.6), 90),
-            ("tb4", p.rest(1.5, -3.9, 17.4), 0),
+            ("tb4", p.rest(1.5, -3.7, 17.4), 0),
         ],
     }
     kids = []

@@ -545,25 +545,44 @@ def attach(objects, parent_name, child):
     return child
 
 
+def box_faces(centre, size, thick, *, floor_under=False):
+    """The six walls of a box as (centre, size) by face ("+x" ...), each `thick` thick and
+    inside the box; with `floor_under` the bottom lies just under it instead."""
+    cx, cy, cz = centre
+    sx, sy, sz = size
+    bottom = cy - sy / 2 - thick / 2 if floor_under else cy - sy / 2 + thick / 2
+    return {
+        "+x": ([cx + sx / 2 - thick / 2, cy, cz], [thick, sy, sz]),
+        "-x": ([cx - sx / 2 + thick / 2, cy, cz], [thick, sy, sz]),
+        "+y": ([cx, cy + sy / 2 - thick / 2, cz], [sx, thick, sz]),
+        "-y": ([cx, bottom, cz], [sx, thick, sz]),
+        "+z": ([cx, cy, cz + sz / 2 - thick / 2], [sx, sy, thick]),
+        "-z": ([cx, cy, cz - sz / 2 + thick / 2], [sx, sy, thick]),
+    }
+
+
 def hollow(name, centre, size, open_face, *, thick=0.05, nav=True, kids=(), comps=(), tag=None):
     """A box-shaped container that collides as its walls only, open on `open_face` ("+x",
     "-x", "+y", "+z", "-z"), so what lies inside can be seen and taken once its door is open.
     Morva's mesh sees it as one block. `centre` and `size` are the outer box in the parent's
-    frame; the walls are children "Wall+x" ..."""
-    cx, cy, cz = centre
-    sx, sy, sz = size
-    faces = {
-        "+x": ([cx + sx / 2 - thick / 2, cy, cz], [thick, sy, sz]),
-        "-x": ([cx - sx / 2 + thick / 2, cy, cz], [thick, sy, sz]),
-        "+y": ([cx, cy + sy / 2 - thick / 2, cz], [sx, thick, sz]),
-        # The floor of the box lies just under it, so what stands inside stands on its top.
-        "-y": ([cx, cy - sy / 2 - thick / 2, cz], [sx, thick, sz]),
-        "+z": ([cx, cy, cz + sz / 2 - thick / 2], [sx, sy, thick]),
-        "-z": ([cx, cy, cz - sz / 2 + thick / 2], [sx, sy, thick]),
-    }
+    frame; the walls are children "Wall+x" ... Draw it with `shell`, never as a solid box,
+    or what lies inside is hidden."""
+    # The floor of the box lies just under it, so what stands inside stands on its top.
+    faces = box_faces(centre, size, thick, floor_under=True)
     if open_face not in faces:
         raise ValueError(f"{name}: no face {open_face!r}")
     walls = [obj(f"Wall{face}", c, comps=[box_collider(s)]) for face, (c, s) in faces.items()
              if face != open_face]
     parts = [nav_source(size, centre)] if nav else []
     return obj(name, [0, 0, 0], tag=tag, comps=parts + list(comps), kids=list(kids) + walls)
+
+
+def shell(name, centre, size, open_face, *, thick=0.04, **mesh_kw):
+    """The drawn walls of a container open on `open_face`: five panels under one empty, so
+    what lies inside shows once its door opens (a drawn solid box would hide it)."""
+    faces = box_faces(centre, size, thick)
+    if open_face not in faces:
+        raise ValueError(f"{name}: no face {open_face!r}")
+    panels = [visual(f"{name}{face}", c, size=s, **mesh_kw) for face, (c, s) in faces.items()
+              if face != open_face]
+    return obj(name, [0, 0, 0], kids=panels)
