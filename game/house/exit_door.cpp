@@ -26,6 +26,7 @@ void CheckExitDoor::declare(Declaration& d) {
   d.field("batteryLockOk", batteryLockOk);
   d.field("extremeLockOk", extremeLockOk);
   d.field("extraLockPlaced", extraLockPlaced);
+  d.field("counter", counter);
   d.field("extraLock", extraLock);
   d.field("extraLockHard", extraLockHard);
   d.field("extraLockExtreme", extraLockExtreme);

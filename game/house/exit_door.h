@@ -43,6 +43,7 @@ class CheckExitDoor : public Behaviour {
   bool batteryLockOk = false;
   bool extremeLockOk = false;
   bool extraLockPlaced = false;  ///< the code padlock is on the door
+  int counter = 0;               ///< locks taken off by item use, counted as they go
 
   Ref<Object> extraLock, extraLockHard, extraLockExtreme;
   Ref<Object> padlockCodePL1, padlockCodePL2, padlockCodePL3, padlockCodePL4, padlockCodePL5;

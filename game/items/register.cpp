@@ -5,7 +5,10 @@
 #include "game/items/painting.h"
 #include "game/items/pick_up.h"
 #include "game/items/plank_hole.h"
+#include "game/items/prison_pins.h"
 #include "game/items/remote.h"
+#include "game/items/see_dooropener.h"
+#include "game/items/see_objects.h"
 #include "game/items/teddy_cradle.h"
 #include "game/items/well_crank.h"
 
@@ -13,6 +16,9 @@ namespace morva::game {
 
 void registerItemBehaviours(ComponentRegistry& registry) {
   registry.add<PickUp>();
+  registry.add<SeeObjects>();
+  registry.add<SeeDooropener>();
+  registry.add<sprintScript>();
   registry.add<InventoryController>();
   registry.add<dropObjects>();
   registry.add<placePlankaHole>();
