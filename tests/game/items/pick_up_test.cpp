@@ -742,6 +742,24 @@ TEST_F(PickUpUseTest, EachUseChangesTheWorldAsItsRowSays) {
   for (const UseCase& c : cases) run(c);
 }
 
+// Beside the hint, the locked doors rattle and the battery lock's lever refuses.
+TEST_F(PickUpUseTest, SomeLocksAnswerAMissingItemWithMoreThanTheHint) {
+  ray->doorLocked.name = "doorRattle";
+  ray->safeDoordoorLocked.name = "lockClick";
+  addClips(*ray->batterySpak, {"BattSpakNotOK"});
+  setActive(ray->batterySpak, true);
+  lookAndPress(box("batteryholder"));
+  EXPECT_TRUE(isPlaying(ray->batterySpak, "BattSpakNotOK"));
+  const std::pair<const char*, const char*> rattles[] = {
+      {"exitdoor", "doorRattle"}, {"safedoor", "lockClick"}, {"vapenskopdoor", "lockClick"}};
+  for (auto [tag, clip] : rattles) {
+    SCOPED_TRACE(tag);
+    handSource->stop();
+    lookAndPress(box(tag));
+    EXPECT_TRUE(heardOn(*hand, clip));
+  }
+}
+
 TEST_F(PickUpUseTest, TheFirstExitPlankKeepsItsTagAndTheNextBlowCountsAsTheSecond) {
   Ref<Object> first(box("planka"));
   kinematicBody(*first);
