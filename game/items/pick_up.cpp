@@ -721,7 +721,9 @@ void PickUp::hammerExitPlank(Object& plank) {
     door->planka1Bort = true;
     return;
   }
+  // Off its hinge it drops too: a plank counted off the door must not stay nailed on it.
   if (auto* hinge = plank.getComponent<HingeJoint>()) world().destroy(hinge);
+  fall(plank);
   play(taBortPlanka);
   door->planka2Bort = true;
   door->counter += 1;

@@ -10,6 +10,7 @@
 #include "game/enemy/morva_flags.h"
 #include "game/house/check_the_car.h"
 #include "game/items/inventory.h"
+#include "game/items/pick_up.h"
 #include "tests/game/game_fixture.h"
 
 namespace morva::testing {
@@ -216,6 +217,8 @@ TEST_F(InventoryTest, TheTwoListsAreClearedSeparately) {
 
 // Three seconds after a drop both lists clear; a moment before they are still up.
 TEST_F(InventoryTest, TextsClearThreeSecondsAfterADrop) {
+  // The look-ray would clear the names at once while the player looks at nothing: stop it.
+  world().find("HandHolder")->getComponent<PickUp>()->playerTaken = true;
   frames(1);
   hold(row("haveHammare"));
   inv->CheckInventory();

@@ -780,6 +780,21 @@ TEST_F(PickUpUseTest, TheFirstExitPlankKeepsItsTagAndTheNextBlowCountsAsTheSecon
   EXPECT_TRUE(inv->haveHammare);
 }
 
+// Struck while still nailed on, the second plank comes off its hinge and drops from the door.
+TEST_F(PickUpUseTest, TheSecondPlankStruckOnTheDoorDropsOffIt) {
+  Ref<Object> second(box("planka"));
+  kinematicBody(*second);
+  second->addComponent<HingeJoint>();
+  door->planka1Bort = true;
+  hold(&I::haveHammare, &I::hammare);
+  lookAndPress(second.get());
+  frames(1);
+  EXPECT_TRUE(door->planka2Bort);
+  EXPECT_EQ(second->getComponent<HingeJoint>(), nullptr);
+  EXPECT_TRUE(falls(*second));
+  EXPECT_EQ(second->tag(), "Untagged");
+}
+
 TEST_F(PickUpUseTest, TheScrewsStartTheirPlatesRemoval) {
   auto* inside = ray->skruvPlatta->addComponent<skruvplatta>();
   auto* outside = ray->skruvPlattaOutside->addComponent<skruvplattaOutside>();
