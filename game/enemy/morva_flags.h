@@ -25,6 +25,7 @@ class EnemyAIMorva : public Behaviour {
     d.field("morvaPepperReact", morvaPepperReact);
     d.field("MorvaGonnaSmack", MorvaGonnaSmack);
     d.field("morvaStandBesideCar", morvaStandBesideCar);
+    d.field("playerStartCar", playerStartCar);
     d.field("playerInPrison", playerInPrison);
     d.field("prisondoorClosed", prisondoorClosed);
     d.field("morvaLookUnderBed", morvaLookUnderBed);
@@ -76,6 +77,7 @@ class EnemyAIMorva : public Behaviour {
   bool morvaPepperReact = false;
   bool MorvaGonnaSmack = false;
   bool morvaStandBesideCar = false;
+  bool playerStartCar = false;  ///< the car's engine was started: she hunts the player
   bool playerInPrison = false;  ///< the player is locked in the prison cell
   bool prisondoorClosed = false;
   bool morvaLookUnderBed = false;

@@ -1,6 +1,11 @@
 #include "game/house/register.h"
 
 #include "game/house/car_controls.h"
+#include "game/house/car_drive.h"
+#include "game/house/car_fuel.h"
+#include "game/house/car_hints.h"
+#include "game/house/car_parts.h"
+#include "game/house/car_sensors.h"
 #include "game/house/check_the_car.h"
 #include "game/house/crow.h"
 #include "game/house/exit_door.h"
@@ -21,6 +26,18 @@ void registerHouseBehaviours(ComponentRegistry& registry) {
   registry.add<spiderControll>();
   registry.add<playerInBeartrap>();
   registry.add<checkTheCar>();
+  registry.add<startTheCar>();
+  registry.add<forwardCar>();
+  registry.add<reverseCar>();
+  registry.add<carFrontSensor>();
+  registry.add<carBackSensor>();
+  registry.add<fillingFuel>();
+  registry.add<pressFueltankButton>();
+  registry.add<motorhuvLoss>();
+  registry.add<carbumberTrigger>();
+  registry.add<destroyCarDoor>();
+  registry.add<NeedToGetOuttrigger>();
+  registry.add<TextInactivate>();
   registry.add<prisonDoorOpenClose>();
   registry.add<skruvplatta>();
   registry.add<skruvplattaOutside>();

@@ -673,15 +673,20 @@ def loss_scenes():
         audio("vindSound", [0, 3.0, 0], "atticWind", loop=True, play=True, volume=0.7,
               spatial=0.0),
     ]))
-    # The car's escape: outside the broken wall, looking back at it.
+    # The car's escape: outside, off the car's way south, looking back at the wall it breaks
+    # through and past which it drives off; a lamp over the road shows it.
+    at, turn = [21.6, 2.3, -7.8], [4, 44, 0]
+    lamp = dict(intensity=1.3, range_=16, color=(0.75, 0.8, 1.0), fitting=False)
     out.append(obj("escapeCam", active=False, kids=[
-        obj("escapeCamera", [28.0, 2.0, -4.0], [6, 0, 0], comps=[camera(2)]),
+        obj("escapeCamera", at, turn, comps=[camera(2)]),
+        kit.light("escapeLight", [25.0, 4.5, -5.5], **lamp),
         figure.figure("escapeMorva", [27.0, 0, 1.4], 180, pose={
             "armR": ((figure.SHOULDER_X, figure.SHOULDER, 0), (-70, 0, 6)),
             "neck": ((0, figure.NECK, 0), (5, 0, 0))}),
     ]))
-    out.append(obj("escapeCamNoMorva", [28.0, 2.0, -4.0], [6, 0, 0], active=False,
-                   comps=[camera(2)]))
+    out.append(obj("escapeCamNoMorva", active=False, kids=[
+        obj("escapeCameraNoMorva", at, turn, comps=[camera(2)]),
+        kit.light("escapeLightNoMorva", [25.0, 4.5, -5.5], **lamp)]))
     return out
 
 
