@@ -40,6 +40,10 @@ class EnemyAIMorva : public Behaviour {
     d.field("bastuKilled", bastuKilled);
     d.field("ragdollSpawn", ragdollSpawn);
     d.field("morvaInBastu", morvaInBastu);
+    d.field("bastuswitchOn", bastuswitchOn);
+    d.field("bastuBomNere", bastuBomNere);
+    d.field("bastuSafeTimer", bastuSafeTimer);
+    d.field("morvaHearObject", morvaHearObject);
     d.field("bastuTimeOff", bastuTimeOff);
     d.field("morvaIsFollow", morvaIsFollow);
     d.field("seePlayer", seePlayer);
@@ -92,6 +96,10 @@ class EnemyAIMorva : public Behaviour {
   bool bastuKilled = false;
   bool ragdollSpawn = false;
   bool morvaInBastu = false;
+  bool bastuswitchOn = false;    ///< the sauna heater is switched on
+  bool bastuBomNere = false;     ///< the bar is down across the sauna door
+  float bastuSafeTimer = 0;      ///< how long the barred sauna has held her
+  bool morvaHearObject = false;  ///< she runs to a noise
   bool bastuTimeOff = false;
   bool morvaIsFollow = false;
   bool seePlayer = false;

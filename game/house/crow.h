@@ -9,8 +9,14 @@ namespace morva::game {
 class CrowControl : public Behaviour {
  public:
   MORVA_COMPONENT(CrowControl)
-  void declare(Declaration& d) override { d.field("CrowStartEat", CrowStartEat); }
-  bool CrowStartEat = false;  ///< seed lies on the plate: the crow flies out to eat
+  void declare(Declaration& d) override {
+    d.field("CrowStartEat", CrowStartEat);
+    d.field("playerSteal", playerSteal);
+    d.field("burdoorIsOpen", burdoorIsOpen);
+  }
+  bool CrowStartEat = false;   ///< seed lies on the plate: the crow flies out to eat
+  bool playerSteal = false;    ///< the player reached into the crow's nest: it attacks
+  bool burdoorIsOpen = false;  ///< the cage door has been opened
 };
 
 }  // namespace morva::game

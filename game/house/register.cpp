@@ -8,6 +8,7 @@
 #include "game/house/car_sensors.h"
 #include "game/house/check_the_car.h"
 #include "game/house/crow.h"
+#include "game/house/doors.h"
 #include "game/house/exit_door.h"
 #include "game/house/guillotine.h"
 #include "game/house/open_doors.h"
@@ -15,12 +16,22 @@
 #include "game/house/player_in_beartrap.h"
 #include "game/house/prison_door.h"
 #include "game/house/screw_plates.h"
+#include "game/house/small_devices.h"
 #include "game/house/spider.h"
+#include "game/house/window.h"
 
 namespace morva::game {
 
 void registerHouseBehaviours(ComponentRegistry& registry) {
   registry.add<openDoors>();
+  registry.add<pressOpenDoor>();
+  registerDoorBehaviours(registry);
+  registry.add<closePrisonDoorSimple>();
+  registry.add<PlayerWindowController>();
+  registry.add<CanJumpIn>();
+  registry.add<CanJumpOut>();
+  registry.add<SkjutplattaDoor>();
+  registry.add<openSecretDoorTrigger>();
   registry.add<CheckExitDoor>();
   registry.add<insideCarButton>();
   registry.add<spiderControll>();

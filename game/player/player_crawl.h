@@ -9,12 +9,14 @@ class playerCrawl : public Behaviour {
  public:
   MORVA_COMPONENT(playerCrawl)
   void declare(Declaration& d) override {
+    d.field("PlayerHukarSig", PlayerHukarSig);
     d.operation("standUp", [this] { standUp(); });
   }
   // Back on his feet, at walking height.
   void standUp() { ++standUps; }
 
-  int standUps = 0;  ///< how many times the player was made to stand up
+  int standUps = 0;             ///< how many times the player was made to stand up
+  bool PlayerHukarSig = false;  ///< the player is crouching
 };
 
 }  // namespace morva::game

@@ -32,7 +32,8 @@ swing_pair("SmallDoor", -100.0, 0.9)
 kit.add_clip(rattle("SmallDoorLocked", swing=-4.0))
 # Wardrobes, the fridge and kitchen cupboards.
 swing_pair("Garde1", -105.0, 0.9)
-swing_pair("Kyl", -100.0, 0.8)
+# The fridge stands in a corner: past square its door would swing into the wall.
+swing_pair("Kyl", -85.0, 0.8)
 swing_pair("KitchenDoor1", -100.0, 0.7)
 swing_pair("KitchenDoor2", -100.0, 0.7)
 # Glass cabinets: the left leaf (hinged left) and the right leaf (hinged right) both open
@@ -40,7 +41,8 @@ swing_pair("KitchenDoor2", -100.0, 0.7)
 swing_pair("VitrindoorHallL", -100.0, 0.8)
 swing_pair("VitrindoorHall", 100.0, 0.8)
 swing_pair("VitrindoorVRL", -100.0, 0.8)
-swing_pair("VitrindoorVRR", 100.0, 0.8)
+# The living room's right leaf stops square, short of the sofa's corner.
+swing_pair("VitrindoorVRR", 90.0, 0.8)
 # Drawers: a shallow one (bedside tables, desks, benches) and a deep one (chests, dressers).
 slide_pair("Loda1", 0.45, 0.5)
 slide_pair("Loda2", 0.55, 0.6)
