@@ -3,29 +3,11 @@ playerCaughtUnderBed, resetDay and morvaRestart on the game controller, playerRe
 the player, resetFloorTrigger on the cellar stairs' bat volume; and the small hubs they set
 flags on, where no other family has put them yet."""
 import kit
+from wiring import named, path, put
 
 # The doors the end of a day shuts, by the field that names each.
 DOORS = ([f"door{i}" for i in range(1, 11)] + [f"loda{i}" for i in range(1, 13)] + ["kylDoor"]
          + [f"kitchenDoor{i}" for i in range(1, 7)] + [f"vitrinDoor{i}" for i in range(1, 5)])
-
-
-def _path(objects, name):
-    _, chain = kit.find(objects, name)
-    return "/".join(o["name"] for o in chain)
-
-
-def _object(objects, name):
-    return kit.find(objects, name)[0]
-
-
-def _ensure(obj, type_, **fields):
-    """The object's component of that type, added with `fields` when it has none yet."""
-    for c in obj.setdefault("components", []):
-        if c["type"] == type_:
-            return c
-    c = kit.comp(type_, **fields)
-    obj["components"].append(c)
-    return c
 
 
 def _shared(p):
@@ -67,27 +49,27 @@ def _shared(p):
 def _hubs(objects):
     """The flags the day's end sets live on small hubs of other families; each goes on its
     object unless that family's wiring has put it there already."""
-    o = lambda name: _object(objects, name)  # noqa: E731
-    _ensure(o("GameController"), "PlayerFreeze")
-    _ensure(o("GameController"), "furnitureControlls")
-    _ensure(o("teddyMusicHolder"), "fadeUpDownTeddyMusic")
-    _ensure(o("MorvaHuntMusicHolder"), "fadeUpDownMorvaHunt")
-    _ensure(o("DoorRayHolder"), "openDoors")
-    _ensure(o("HandHolder"), "PickUp")
-    _ensure(o("coffinButton1"), "coffinButton")
-    _ensure(o("coffinButton2"), "coffinButtonBackyard")
-    _ensure(o("carButton"), "insideCarButton")
-    _ensure(o("Spider"), "spiderControll")
+    o = lambda name: named(objects, name)  # noqa: E731
+    put(o("GameController"), "PlayerFreeze")
+    put(o("GameController"), "furnitureControlls")
+    put(o("teddyMusicHolder"), "fadeUpDownTeddyMusic")
+    put(o("MorvaHuntMusicHolder"), "fadeUpDownMorvaHunt")
+    put(o("DoorRayHolder"), "openDoors")
+    put(o("HandHolder"), "PickUp")
+    put(o("coffinButton1"), "coffinButton")
+    put(o("coffinButton2"), "coffinButtonBackyard")
+    put(o("carButton"), "insideCarButton")
+    put(o("Spider"), "spiderControll")
     for i, suffix in ((1, ""), (2, "2"), (3, "3")):
-        _ensure(o(f"bedButton{i}"), f"bedButton{suffix}")
-        _ensure(o(f"BedCam{i}"), f"bedEyes{suffix}",
-                playerStopscript=_path(objects, f"BedCam{i}"))
+        put(o(f"bedButton{i}"), f"bedButton{suffix}")
+        put(o(f"BedCam{i}"), f"bedEyes{suffix}",
+                playerStopscript=path(objects, f"BedCam{i}"))
 
 
 def wire(objects):
-    p = lambda name: _path(objects, name)  # noqa: E731
+    p = lambda name: path(objects, name)  # noqa: E731
     _hubs(objects)
-    controller = _object(objects, "GameController")
+    controller = named(objects, "GameController")
 
     end_day = _shared(p)
     end_day.update({
@@ -136,10 +118,10 @@ def wire(objects):
         # The first countdown in practice, where the difficulty sets none.
         timerCount=30))
 
-    _object(objects, "Player")["components"].append(kit.comp(
+    named(objects, "Player")["components"].append(kit.comp(
         "playerResetFloor", player=p("Player"), playerResetPos=p("playerResetPos"),
         Sound1=p("YardAmbience"), Sound2=p("HouseAmbience")))
 
-    bats_volume = _object(objects, "resetFloorTrigger")
+    bats_volume = named(objects, "resetFloorTrigger")
     bats_volume["components"].append(kit.comp(
         "resetFloorTrigger", bats=p("cellarBats"), triggerHolder=p("resetFloorTrigger")))

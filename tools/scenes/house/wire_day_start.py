@@ -3,21 +3,12 @@ wakes, the three small item placers beside it, the title sound on the bed's soun
 Morva's eye, and the five-second messages (the extra day and Morva's gone texts)."""
 
 import kit
+from wiring import add, path
 
 GONE_TEXTS = ["morvaGoneNormalText1", "morvaGoneEasyText1", "morvaGoneHardText1",
               "morvaGoneExtremeText1", "morvaGoneNormalShotText", "morvaGoneEasyShotText",
               "morvaGoneHardShotText", "morvaGoneExtremeShotText", "playerGetExtraDay"]
 GROUP_SIZES = [7, 5, 6, 7, 7]
-
-
-def path(objects, name):
-    _, chain = kit.find(objects, name)
-    return "/".join(o["name"] for o in chain)
-
-
-def add(objects, name, component):
-    o, _ = kit.find(objects, name)
-    o.setdefault("components", []).append(component)
 
 
 def placement_name(group, member):

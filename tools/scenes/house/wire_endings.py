@@ -3,33 +3,19 @@ one with Morva left standing in the broken wall, and the practice one without he
 the car's escape switches on shows the end title after `time` seconds and goes back to the
 menu `time2` seconds later."""
 import kit
+from wiring import path, put
 
 ESCAPE_CAMERAS = ["escapeCam", "escapeCamNoMorva"]
 TITLE_AFTER = 4.0
 MENU_AFTER_TITLE = 5.0
 
 
-def _path(objects, name):
-    _, chain = kit.find(objects, name)
-    return "/".join(o["name"] for o in chain)
-
-
-def _ensure(obj, type_):
-    """The object's component of that type, added when it has none yet."""
-    for c in obj.setdefault("components", []):
-        if c["type"] == type_:
-            return c
-    c = kit.comp(type_)
-    obj["components"].append(c)
-    return c
-
-
 def wire(objects):
     # The hunt music is told that she is left behind; it fades itself out.
-    _ensure(kit.find(objects, "MorvaHuntMusicHolder")[0], "fadeUpDownMorvaHunt")
+    put(kit.find(objects, "MorvaHuntMusicHolder")[0], "fadeUpDownMorvaHunt")
     for name in ESCAPE_CAMERAS:
         camera, _ = kit.find(objects, name)
         camera.setdefault("components", []).append(kit.comp(
-            "theEndCarEscape", GameController=_path(objects, "GameController"),
-            theEndText=_path(objects, "theEndText"), time=TITLE_AFTER, time2=MENU_AFTER_TITLE,
-            MorvaHuntMusicHolder=_path(objects, "MorvaHuntMusicHolder")))
+            "theEndCarEscape", GameController=path(objects, "GameController"),
+            theEndText=path(objects, "theEndText"), time=TITLE_AFTER, time2=MENU_AFTER_TITLE,
+            MorvaHuntMusicHolder=path(objects, "MorvaHuntMusicHolder")))

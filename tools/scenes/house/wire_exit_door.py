@@ -1,41 +1,19 @@
 """The exit door hung on the house's objects: CheckExitDoor on the game controller, with the
 door's extra locks, the places of the code note and the battery, and what the way out stops."""
 import kit
-
-
-def _path(objects, name):
-    _, chain = kit.find(objects, name)
-    return "/".join(o["name"] for o in chain)
-
-
-def _inside(objects, holder, name):
-    """The path of `name` below `holder`, for names other figures share."""
-    _, chain = kit.find(objects, holder)
-    top = chain[-1]
-    _, below = kit.find([top], name)
-    return "/".join(o["name"] for o in chain[:-1] + below)
-
-
-def _ensure(obj, type_):
-    """The object's component of that type, added when it has none yet."""
-    for c in obj.setdefault("components", []):
-        if c["type"] == type_:
-            return c
-    c = kit.comp(type_)
-    obj["components"].append(c)
-    return c
+from wiring import inside, path, put
 
 
 def wire(objects):
-    p = lambda name: _path(objects, name)  # noqa: E731
+    p = lambda name: path(objects, name)  # noqa: E731
     fields = {name: p(name) for name in ("extraLock", "extraLockHard", "extraLockExtreme")}
     fields.update({f"padlockCodePL{i}": p(f"padlockCodePL{i}") for i in range(1, 6)})
     fields.update({f"battery{i}": p(f"battery{i}") for i in range(1, 6)})
     fields.update({
         "blackScreenTexture": p("blackScreenTexture"),
         "Morva": p("MorvaParent"),
-        "MorvaSkin": _inside(objects, "MorvaParent", "MorvaSkin"),
-        "MorvaBone": _inside(objects, "MorvaParent", "MorvaBone"),
+        "MorvaSkin": inside(objects, "MorvaParent", "MorvaSkin"),
+        "MorvaBone": inside(objects, "MorvaParent", "MorvaBone"),
         "player": p("Player"),
         "swipe": p("swipe"),
         "joystick": p("JoystickParent"),
@@ -54,5 +32,5 @@ def wire(objects):
     controller = kit.find(objects, "GameController")[0]
     controller.setdefault("components", []).append(kit.comp("CheckExitDoor", **fields))
     # The hubs the way out sets flags on, where their families have not put them yet.
-    _ensure(kit.find(objects, "DoorRayHolder")[0], "openDoors")
-    _ensure(kit.find(objects, "HandHolder")[0], "PickUp")
+    put(kit.find(objects, "DoorRayHolder")[0], "openDoors")
+    put(kit.find(objects, "HandHolder")[0], "PickUp")

@@ -5,32 +5,10 @@ hubs of the devices the items are used on: the car, the prison door, the two scr
 guillotine, the crow and the pepper spray."""
 import items
 import kit
+from wiring import named, path, put, set_fields
 
 # The hints and the names, in the order the inventory hides them (ui.py builds them).
 import ui
-
-
-def _path(objects, name):
-    _, chain = kit.find(objects, name)
-    return "/".join(o["name"] for o in chain)
-
-
-def _object(objects, name):
-    return kit.find(objects, name)[0]
-
-
-def _ensure(obj, type_):
-    """The object's component of that type, added when it has none yet."""
-    for c in obj.setdefault("components", []):
-        if c["type"] == type_:
-            return c
-    c = kit.comp(type_)
-    obj["components"].append(c)
-    return c
-
-
-def _set(component, **fields):
-    component.setdefault("fields", {}).update(fields)
 
 
 def _template_field(hand_name):
@@ -43,8 +21,8 @@ def _template_field(hand_name):
 
 
 def _inventory(objects, p):
-    controller = _object(objects, "GameController")
-    inventory = _ensure(controller, "InventoryController")
+    controller = named(objects, "GameController")
+    inventory = put(controller, "InventoryController")
     fields = dict(
         Morva=p("MorvaParent"), gameController=p("GameController"),
         mittenRing=p("mittenRing"), pickUpButton=p("pickUpButton"),
@@ -62,34 +40,34 @@ def _inventory(objects, p):
         fields[name] = p(name)
     for name, _words in ui.NAMES:
         fields[name] = p(name)
-    _set(inventory, **fields)
+    set_fields(inventory, **fields)
 
 
 def _buttons(objects, p):
-    drop = _object(objects, "dropObjectButton")
+    drop = named(objects, "dropObjectButton")
     drop["components"].append(kit.comp("dropObjects", btn1=p("dropObjectButton"),
                                        gameController=p("GameController")))
-    place = _object(objects, "placeObjectButton")
+    place = named(objects, "placeObjectButton")
     place["components"].append(kit.comp("placePlankaHole", btn1=p("placeObjectButton"),
                                          gameController=p("GameController")))
 
 
 def _hubs(objects, p):
     """The devices of later work that item use sets flags on."""
-    _ensure(_object(objects, "GameController"), "checkTheCar")
-    _ensure(_object(objects, "prisonDoor"), "prisonDoorOpenClose")
-    _ensure(_object(objects, "giljotin"), "giljotinTrigger")
-    _ensure(_object(objects, "CrowCage"), "CrowControl")
-    _ensure(_object(objects, "sprayButton"), "sprayPepper")
-    plate = _ensure(_object(objects, "skruvPlatta"), "skruvplatta")
-    _set(plate, screw1=p("screw1"), screw2=p("screw2"))
-    outside = _ensure(_object(objects, "skruvPlattaOutside"), "skruvplattaOutside")
-    _set(outside, **{f"screw{i}": p(f"screwout{i}") for i in range(1, 5)})
+    put(named(objects, "GameController"), "checkTheCar")
+    put(named(objects, "prisonDoor"), "prisonDoorOpenClose")
+    put(named(objects, "giljotin"), "giljotinTrigger")
+    put(named(objects, "CrowCage"), "CrowControl")
+    put(named(objects, "sprayButton"), "sprayPepper")
+    plate = put(named(objects, "skruvPlatta"), "skruvplatta")
+    set_fields(plate, screw1=p("screw1"), screw2=p("screw2"))
+    outside = put(named(objects, "skruvPlattaOutside"), "skruvplattaOutside")
+    set_fields(outside, **{f"screw{i}": p(f"screwout{i}") for i in range(1, 5)})
 
 
 def wire(objects):
     def p(name):
-        return _path(objects, name)
+        return path(objects, name)
 
     _inventory(objects, p)
     _buttons(objects, p)

@@ -2,35 +2,14 @@
 house's objects: the painting's frame, the cradle, the remote and its small door, the well's
 crank, the plank over the attic hole, and the spider's and the crow's plates."""
 import kit
-
-
-def _path(objects, name):
-    _, chain = kit.find(objects, name)
-    return "/".join(o["name"] for o in chain)
-
-
-def _inside(objects, holder, name):
-    """The path of `name` below `holder`, for names other objects share."""
-    _, chain = kit.find(objects, holder)
-    _, below = kit.find([chain[-1]], name)
-    return "/".join(o["name"] for o in chain[:-1] + below)
+from wiring import at, inside, path
 
 
 def _hang(objects, path, type_, **fields):
     """Puts a behaviour on the object at `path`."""
-    target = _at(objects, path)
+    target = at(objects, path)
     target.setdefault("components", []).append(kit.comp(type_, **fields))
     return target
-
-
-def _at(objects, path):
-    names = path.split("/")
-    level = objects
-    found = None
-    for name in names:
-        found = next(o for o in level if o["name"] == name)
-        level = found.get("children", [])
-    return found
 
 
 def _painting(objects, p):
@@ -62,7 +41,7 @@ def _remote(objects, p):
     _hang(objects, f"{lock}/remoteTextHolder", "remoteTextScript",
           needToGetCloserText=p("needToGetCloserText"))
     # The lock's click sounds the moment the lock is shown open.
-    sound = _at(objects, f"{lock}/lockSound")
+    sound = at(objects, f"{lock}/lockSound")
     for c in sound["components"]:
         if c["type"] == "AudioSource":
             c["fields"]["playOnAwake"] = True
@@ -74,7 +53,7 @@ def _well(objects, p):
     sound = f"{holder}/brunnsLjud"
     button = p("brunnsvevButton")
     _hang(objects, holder, "playerVevar", layerMask=256, brunnsVevButton=button,
-          doorRay=_inside(objects, "DoorRayHolder", "doorRay"), rope=f"{well}/rope",
+          doorRay=inside(objects, "DoorRayHolder", "doorRay"), rope=f"{well}/rope",
           winch=f"{well}/winch", brunnsLjud=sound)
     _hang(objects, sound, "vevarBrunnLjud", audioSource=sound, vevLjud="wellWinch")
     _hang(objects, button, "vevaBrunnsVev", brunnsVevScriptHolder=holder, brunnsLjud=sound)
@@ -91,14 +70,14 @@ def _plank_hole(objects, p):
 
 def _creature_props(objects, p):
     _hang(objects, p("spiderFoodTrigger"), "spiderFoodTrigger",
-          Spider=_inside(objects, "spiderParent", "Spider"))
+          Spider=inside(objects, "spiderParent", "Spider"))
     plate = _hang(objects, p("crowArrowShotEat"), "crowArrowShotEat", crowShootLjud="crowShot")
     plate["components"].append(kit.comp("AudioSource", loop=False, playOnAwake=False,
                                         spatialBlend=1.0, minDistance=1.0, maxDistance=20.0))
 
 
 def wire(objects):
-    p = lambda name: _path(objects, name)  # noqa: E731
+    p = lambda name: path(objects, name)  # noqa: E731
     _painting(objects, p)
     _cradle(objects, p)
     _remote(objects, p)

@@ -3,34 +3,12 @@ rigs module put it there with its clip), playerDead on the game controller with 
 scenes' set-ups, GameOverScene4 on the attic stairs' scene, the ragdolls' fades on Morva's
 ragdoll templates and the holder that keeps the game-over scenes across a load."""
 import kit
-
-
-def _path(objects, name):
-    _, chain = kit.find(objects, name)
-    return "/".join(o["name"] for o in chain)
-
-
-def _object(objects, name):
-    return kit.find(objects, name)[0]
-
-
-def _ensure(obj, type_):
-    """The object's component of that type, added when it has none yet."""
-    for c in obj.setdefault("components", []):
-        if c["type"] == type_:
-            return c
-    c = kit.comp(type_)
-    obj["components"].append(c)
-    return c
-
-
-def _set(component, **fields):
-    component.setdefault("fields", {}).update(fields)
+from wiring import named, path, put, set_fields
 
 
 def _capture(objects, p):
-    caught = _ensure(_object(objects, "Player"), "playerCaught")
-    _set(caught, morva=p("MorvaParent"), morvaEye=p("MorvaEyes"), spiderPos=p("Spider"),
+    caught = put(named(objects, "Player"), "playerCaught")
+    set_fields(caught, morva=p("MorvaParent"), morvaEye=p("MorvaEyes"), spiderPos=p("Spider"),
          playerEye=p("CameraShakeAnim"), speed=6, joystick=p("JoystickParent"),
          swipe=p("swipe"), duckaKnapp=p("PlayerHukarSigButton"),
          playerHukaKnapp=p("PlayerHukarSigButton"), optionButton=p("optionButton"),
@@ -42,14 +20,14 @@ def _capture(objects, p):
          CoffinButton1=p("coffinButton1"), CoffinButton2=p("coffinButton2"),
          CarButton=p("carButton"))
     # What the capture asks of other families, where they have not put it yet.
-    controller = _object(objects, "GameController")
-    _ensure(controller, "InventoryController")
-    _ensure(controller, "playerInBeartrap")
-    _ensure(_object(objects, "PlayerHukarSigButton"), "playerCrawl")
+    controller = named(objects, "GameController")
+    put(controller, "InventoryController")
+    put(controller, "playerInBeartrap")
+    put(named(objects, "PlayerHukarSigButton"), "playerCrawl")
 
 
 def _losses(objects, p):
-    controller = _object(objects, "GameController")
+    controller = named(objects, "GameController")
     controller["components"].append(kit.comp(
         "playerDead", blackScreenTexture=p("blackScreenTexture"), fadeBlackSpeed=1,
         cam1=p("cam1"), cam2=p("cam2"), endScene2=p("endScene2"),
@@ -68,7 +46,7 @@ def _losses(objects, p):
         carForwardSound=p("carForwardSound"), carSensors=p("carSensors"),
         carBumper=p("CarBumper"), CarStartPos=p("CarStartPos"),
         GameOverScene4=p("GameOverScene4")))
-    _object(objects, "GameOverScene4").setdefault("components", []).append(kit.comp(
+    named(objects, "GameOverScene4").setdefault("components", []).append(kit.comp(
         "GameOverScene4", AdsController=p("GameController"), Morva="GameOverScene4/Morva",
         vindSound=p("vindSound"), smack="thudHeavy", MorvaSound="laugh",
         playerLand="playerLand", blackScreenTexture=p("blackScreenTexture"),
@@ -94,7 +72,7 @@ def _ragdoll_fade(template, fade):
 
 
 def wire(objects):
-    p = lambda name: _path(objects, name)  # noqa: E731
+    p = lambda name: path(objects, name)  # noqa: E731
     _capture(objects, p)
     _losses(objects, p)
 

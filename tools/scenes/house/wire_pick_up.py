@@ -4,30 +4,8 @@ crossbow's and the shotgun's parts), the pick-up button's SeeObjects, the door-o
 "DoorRayHolder" and the two hinge pins of the prison door."""
 import items
 import kit
+from wiring import named, path, put, set_fields
 import ui
-
-
-def _path(objects, name):
-    _, chain = kit.find(objects, name)
-    return "/".join(o["name"] for o in chain)
-
-
-def _object(objects, name):
-    return kit.find(objects, name)[0]
-
-
-def _ensure(obj, type_):
-    """The object's component of that type, added when it has none yet."""
-    for c in obj.setdefault("components", []):
-        if c["type"] == type_:
-            return c
-    c = kit.comp(type_)
-    obj["components"].append(c)
-    return c
-
-
-def _set(component, **fields):
-    component.setdefault("fields", {}).update(fields)
 
 
 # The sounds of the pick-ups and the uses, by field: the clip each plays (the house's own
@@ -89,8 +67,8 @@ OTHER_NAME = {
 
 
 def _pick_up(objects, p):
-    hand = _object(objects, "HandHolder")
-    pick_up = _ensure(hand, "PickUp")
+    hand = named(objects, "HandHolder")
+    pick_up = put(hand, "PickUp")
     fields = {"layerMask": 256, "newArrow": "@Dart"}
     fields.update({name: p(name) for name in SAME_NAME})
     fields.update({field: p(name) for field, name in OTHER_NAME.items()})
@@ -99,14 +77,14 @@ def _pick_up(objects, p):
     for name, _words in ui.HINTS + ui.NAMES:
         fields[name] = p(name)
     fields.update(SOUNDS)
-    _set(pick_up, **fields)
+    set_fields(pick_up, **fields)
 
 
 def _buttons(objects, p):
-    button = _object(objects, "pickUpButton")
+    button = named(objects, "pickUpButton")
     button["components"].append(kit.comp("SeeObjects", btn1=p("pickUpButton"),
                                          handHolder=p("HandHolder")))
-    door_ray = _object(objects, "DoorRayHolder")
+    door_ray = named(objects, "DoorRayHolder")
     door_ray["components"].append(kit.comp(
         "SeeDooropener", yellowRay1=p("DoorRayHolder") + "/doorRay",
         hitDoorButton=p("hitDoorButton")))
@@ -114,13 +92,13 @@ def _buttons(objects, p):
 
 def _pins(objects, p):
     for i in (1, 2):
-        pin = _object(objects, f"Sprint{i}")
+        pin = named(objects, f"Sprint{i}")
         pin["components"].append(kit.comp("sprintScript", sparcle1=p(f"Sparkle{i}")))
 
 
 def wire(objects):
     def p(name):
-        return _path(objects, name)
+        return path(objects, name)
 
     _pick_up(objects, p)
     _buttons(objects, p)
