@@ -546,7 +546,8 @@ def kitchen():
                     comps=[box_collider([1.7, 1.6, 0.3])]))
     kids.append(trigger_between("CanJumpOut", 12.9, 14.6, Y, Y + 3, 18.3, 19.9))
     kids.append(trigger_between("CanJumpIn", 12.9, 14.6, Y, Y + 3, 20.1, 21.9))
-    kids.append(point("PlayerInPos", [13.75, Y, 18.8], 0))
+    # The body's centre, as at "PlayerSpawn": the window passage stands the player here.
+    kids.append(point("PlayerInPos", [13.75, Y + kit.PLAYER_HEIGHT / 2 + 0.07, 18.8], 0))
     kids.append(inner_door("doorKitchenStudy", (9, Y, 18.3), "z", (-1, 0)))
     kids.append(inner_door("door4", (12.5, Y, 10), "x", (0, 1)))
     kids.append(light("LightKitchen", [12.8, 3.5, 14.5], intensity=1.3, range_=9))

@@ -706,7 +706,8 @@ def lights():
 
 def points():
     return group("YardPoints", [
-        point("PlayerOutPos", (13.75, 0.0, 21.6), 180),
+        # Where the window passage stands the player's body: its centre, as at "PlayerSpawn".
+        point("PlayerOutPos", (13.75, kit.PLAYER_HEIGHT / 2 + 0.07, 21.6), 180),
         point("Nav8", (16.0, 0.0, 31.0)),
         point("MorvaStartPos4", (2.0, 0.0, 38.0)),
     ])
