@@ -1109,7 +1109,10 @@ TEST_F(HouseDoorsTest, EveryLeafSwingsOpenIntoFreeSpace) {
 TEST_F(HouseDoorsTest, TheDoorRayIsWiredToItsButtonAndItsParts) {
   EXPECT_TRUE(ray->doorRay);
   EXPECT_TRUE(ray->openDoorButton);
-  EXPECT_TRUE(ray->winController && ray->winController->getComponent<PlayerWindowController>());
+  ASSERT_TRUE(ray->winController && ray->winController->getComponent<PlayerWindowController>());
+  EXPECT_EQ(ray->winController->getComponent<PlayerWindowController>()->crouchButton.get(),
+            ray->checkPcrouch.get())
+      << "the crouch button the climb hides comes back on the far side";
   EXPECT_TRUE(ray->bastuDoorCarv);
   EXPECT_TRUE(ray->bastuDoor && ray->bastuDoor->compareTag("innerdoorClosed"));
   EXPECT_TRUE(ray->Crow && ray->Crow->getComponent<CrowControl>());

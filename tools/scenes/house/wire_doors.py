@@ -236,8 +236,8 @@ def wire_window(objects):
         "PlayerWindowController", player=p("Player"), morva=p("MorvaParent"),
         window=p("window"), camIndoor=p("camIndoor"), camOutdoor=p("camOutdoor"),
         PlayerOutPos=p("PlayerOutPos"), PlayerInPos=p("PlayerInPos"),
-        # The parent: it is what the morning and the in-game menu show and hide.
-        crouchButton=p("CrouchButtonParent"), holeCollider=p("holeCollider"),
+        # The crouch button the door ray hides for the climb: shown again on the far side.
+        crouchButton=p("PlayerHukarSigButton"), holeCollider=p("holeCollider"),
         SoundOut=p("HouseAmbience"), SoundIn=p("YardAmbience")))
     for volume in ("CanJumpIn", "CanJumpOut"):
         _object(objects, volume).setdefault("components", []).append(
