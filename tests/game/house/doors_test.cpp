@@ -1106,6 +1106,25 @@ TEST_F(HouseDoorsTest, EveryLeafSwingsOpenIntoFreeSpace) {
   EXPECT_TRUE(stuck.empty()) << ::testing::PrintToString(stuck);
 }
 
+TEST_F(HouseDoorsTest, OnPracticeNoDoorOfTheHouseCutsHerMesh) {
+  for (int level : {0, 4}) {
+    SCOPED_TRACE(level);
+    settings().setInt(keys::kDifficulty, level);
+    load("Scene");
+    frames(2);
+    int doors = 0, dropped = 0;
+    world().eachObject([&](Object& o) {
+      auto* d = o.getComponent<DoorBehaviour>();
+      if (!d || !d->family().practiceDropsObstacle) return;
+      ++doors;
+      auto* obstacle = o.getComponent<NavMeshObstacle>();
+      if (obstacle && !obstacle->enabled()) ++dropped;
+    });
+    EXPECT_GT(doors, 20);
+    EXPECT_EQ(dropped, level == 4 ? doors : 0);
+  }
+}
+
 TEST_F(HouseDoorsTest, TheDoorRayIsWiredToItsButtonAndItsParts) {
   EXPECT_TRUE(ray->doorRay);
   EXPECT_TRUE(ray->openDoorButton);
