@@ -23,7 +23,6 @@ void PlayerWindowController::declare(Declaration& d) {
   d.operation("jumpIn", [this] { jumpIn(); });
 }
 
-// Out of her sight the moment he climbs: she loses him at the window.
 void PlayerWindowController::jumpOut() {
   startClimb(camIndoor, "CamInToOut", SoundOut, SoundIn);
   startSequence(playerSpawnOutside());
@@ -34,6 +33,8 @@ void PlayerWindowController::jumpIn() {
   startSequence(playerSpawnInside());
 }
 
+// She loses him at the window the moment he climbs; the body is off while a camera climbs in
+// its place and a box closes the hole behind it.
 void PlayerWindowController::startClimb(const Ref<Object>& cam, const char* camClip,
                                         const Ref<Object>& fadingDown,
                                         const Ref<Object>& fadingUp) {
