@@ -1014,6 +1014,8 @@ TEST_F(HouseDoorsTest, EveryDoorOfTheHouseCarriesItsFamily) {
                                                     {"bastuDoor", "OpenCloseDoors"},
                                                     {"steelDoor", "OpenCloseDoors"},
                                                     {"playhouseDoor", "OpenCloseDoors"},
+                                                    {"doorLivingStudy", "OpenCloseDoors"},
+                                                    {"doorStairShower", "OpenCloseDoors"},
                                                     {"baklucka", "openCloseBaklucka"},
                                                     {"MotorhuvCar", "openCloseMotorhuv"}};
   for (const auto& [name, type] : expected) {

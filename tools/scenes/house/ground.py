@@ -631,6 +631,8 @@ def study():
     kids.append(trigger_between("secretDoorTrigger", 0.2, 1.8, Y, Y + 3, 13.4, 16.2))
     kids[-1]["active"] = False
     kids.append(props.rug("RugStudy", [4.5, Y, 15.0], 0, w=3.5, d=2.6))
+    # The door from the living room, swinging into the study.
+    kids.append(inner_door("doorLivingStudy", (4.5, Y, 10), "x", (0, 1)))
     kids.append(props.chair("ReadingChair", [2.0, Y, 12.3], 45, texture="velvetRed"))
     kids.append(props.shelf("StudyShelfWest", [0.35, Y, 11.6], 90, w=2.2, d=0.45, h=2.8,
                             texture="floorWoodDark", books=True))
@@ -660,6 +662,8 @@ def shower_room():
     kids.append(solid("Washbasin", [16.3, 0.95, 15.8], [0.5, 0.2, 0.7], color=[0.9, 0.9, 0.86], nav=None))
     kids.append(visual("Mirror", [16.12, 1.9, 15.8], size=[0.02, 0.8, 0.6], color=[0.35, 0.4, 0.45]))
     kids.append(props.rug("BathMat", [17.4, Y, 15.8], 0, w=1.0, d=1.4))
+    # The door from the stair hall, swinging into the shower room.
+    kids.append(inner_door("doorStairShower", (17.8, Y, 10), "x", (0, 1)))
     # The sauna heater switch and the bar that can shut the sauna door from outside.
     kids.append(solid("BastuSpakPlate", [19.37, 1.6, 14.0], [0.06, 0.4, 0.25], texture="steelPlate",
                       nav=None))
