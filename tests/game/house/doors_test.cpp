@@ -20,6 +20,7 @@
 #include "game/enemy/morva_flags.h"
 #include "game/flow/settings_keys.h"
 #include "game/house/car_parts.h"
+#include "game/house/car_sensors.h"
 #include "game/house/crow.h"
 #include "game/house/doors.h"
 #include "game/house/open_doors.h"
@@ -1106,6 +1107,27 @@ TEST_F(HouseDoorsTest, EveryLeafSwingsOpenIntoFreeSpace) {
     }
   });
   EXPECT_TRUE(stuck.empty()) << ::testing::PrintToString(stuck);
+}
+
+TEST_F(HouseDoorsTest, TheGarageDoorGoesUpOnceThePadlockIsOffAndStaysInSight) {
+  standAndLook({28.0f, 0.0f, 2.5f}, 180);
+  frames(2);
+  ASSERT_TRUE(shown(ray->openDoorButton));
+  auto* click = ray->openDoorButton->getComponent<Button>();
+  click->click();
+  frames(2);
+  EXPECT_TRUE(shown(ray->garageportLockedText)) << "padlocked";
+  ray->garageportLock = true;  // the padlock has come off
+  frames(1);
+  click->click();
+  frames(2);
+  Object* holder = world().find("garageportAnimHolder");
+  ASSERT_NE(holder, nullptr);
+  EXPECT_TRUE(holder->getComponent<Animation>()->isPlaying("garageportOpen"));
+  EXPECT_EQ(world().find("garageport"), nullptr) << "what stopped the way is gone";
+  EXPECT_NE(world().find("garageportPanel"), nullptr) << "the door itself goes up, in sight";
+  auto* sensor = world().find("carFrontSensor")->getComponent<carFrontSensor>();
+  EXPECT_TRUE(sensor->garagedoorOpen);
 }
 
 TEST_F(HouseDoorsTest, OnPracticeNoDoorOfTheHouseCutsHerMesh) {

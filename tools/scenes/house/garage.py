@@ -180,10 +180,9 @@ def car():
 def garage_door():
     """The up-and-over door: one panel under its holder, which the clip lifts and tips up
     under the roof; the padlock holds it down to a floor bolt inside."""
-    panel = obj("garageport", [0, 1.8, 0], tag="garageport", comps=[
+    panel = obj("garageportPanel", [0, 1.8, 0], comps=[
         kit.mesh("box", [6.0, 3.6, 0.1], texture="paintedWood", color=[0.45, 0.5, 0.42],
-                 tiling=[3, 2]),
-        box_collider([6.0, 3.6, 0.1])], kids=[
+                 tiling=[3, 2])], kids=[
         visual("RibA", [0, -0.9, 0.07], size=[6.0, 0.08, 0.04], texture="steelPlate"),
         visual("RibB", [0, 0.9, 0.07], size=[6.0, 0.08, 0.04], texture="steelPlate"),
         visual("Handle", [0, -1.2, 0.09], size=[0.4, 0.06, 0.06], texture="steelPlate")])
@@ -194,7 +193,11 @@ def garage_door():
         visual("Body", [0, -0.03, 0], size=[0.2, 0.18, 0.08], texture="brassMetal"),
         visual("Shackle", [0, 0.1, 0], size=[0.14, 0.1, 0.03], texture="steelPlate"),
         visual("Bolt", [0, -0.4, -0.15], size=[0.06, 0.6, 0.06], texture="rustyMetal")])
-    return [obj("GarageDoorFrame", [28, Y, 0.0], kids=[holder]), lock,
+    # What stops the player and the door ray while the door is down; the door ray removes it
+    # as the door goes up.
+    closed = obj("garageport", [0, 1.8, 0], tag="garageport",
+                 comps=[box_collider([6.0, 3.6, 0.1])])
+    return [obj("GarageDoorFrame", [28, Y, 0.0], kids=[holder, closed]), lock,
             visual("GarageDoorRails", [28, 3.75, 1.9], size=[6.2, 0.06, 3.8], color=[0.2, 0.2, 0.2])]
 
 
