@@ -8,6 +8,7 @@ Every door behaviour plays its sounds on an audio source of the leaf's own. The 
 whose volume lets the player through a moving leaf get a trigger volume round the leaf that
 meets him before the leaf does."""
 import kit
+from wiring import add, inside, named, path, put
 
 # The family each leaf gets, by the open clip its animation has; the attic door is an inner
 # door of its own kind.
@@ -63,38 +64,11 @@ def _path_of(chain):
     return "/".join(o["name"] for o in chain)
 
 
-def _path(objects, name):
-    return _path_of(kit.find(objects, name)[1])
-
-
-def _inside(objects, holder, name):
-    """The path of `name` below `holder`, for names other objects share."""
-    _, chain = kit.find(objects, holder)
-    _, below = kit.find([chain[-1]], name)
-    return _path_of(chain[:-1] + below)
-
-
-def _object(objects, name):
-    return kit.find(objects, name)[0]
-
-
 def _component(obj, type_):
     for c in obj.get("components", []):
         if c["type"] == type_:
             return c
     return None
-
-
-def _ensure(obj, type_):
-    c = _component(obj, type_)
-    if c is None:
-        c = kit.comp(type_)
-        obj.setdefault("components", []).append(c)
-    return c
-
-
-def _set_fields(component, **fields):
-    component.setdefault("fields", {}).update(fields)
 
 
 def _audio_source(obj, max_d=18.0):
@@ -155,15 +129,14 @@ def wire_doors(objects):
 
 
 def wire_ray(objects):
-    p = lambda name: _path(objects, name)  # noqa: E731
-    holder = _object(objects, "DoorRayHolder")
+    p = lambda name: path(objects, name)  # noqa: E731
+    holder = named(objects, "DoorRayHolder")
     _audio_source(holder, max_d=10.0)
-    ray = _ensure(holder, "openDoors")
-    _set_fields(
-        ray,
+    put(
+        holder, "openDoors",
         # The see-through layer (cage bars, the cell's bar colliders) does not stop the ray.
         layerMask=1 << kit.LAYER_SEE_THROUGH,
-        doorRay=_inside(objects, "DoorRayHolder", "doorRay"),
+        doorRay=inside(objects, "DoorRayHolder", "doorRay"),
         morva=p("MorvaParent"),
         gameController=p("GameController"),
         openDoorButton=p("openDoorButton"),
@@ -204,26 +177,23 @@ def wire_ray(objects):
         moveGaller="gratingMove",
     )
     # The steam's own switch is what the heater lever turns: off until the heater is on.
-    _object(objects, "bastuSteam")["active"] = False
-    button = _object(objects, "openDoorButton")
-    button.setdefault("components", []).append(kit.comp(
+    named(objects, "bastuSteam")["active"] = False
+    add(objects, "openDoorButton", kit.comp(
         "pressOpenDoor", btn1=p("openDoorButton"), doorOpener=p("DoorRayHolder")))
     # The window's crouch check reads the crouch button's hub.
-    _ensure(_object(objects, "PlayerHukarSigButton"), "playerCrawl")
-    _ensure(_object(objects, "CrowCage"), "CrowControl")
+    put(named(objects, "PlayerHukarSigButton"), "playerCrawl")
+    put(named(objects, "CrowCage"), "CrowControl")
 
 
 def wire_prison(objects):
-    p = lambda name: _path(objects, name)  # noqa: E731
-    door = _ensure(_object(objects, "prisonDoor"), "prisonDoorOpenClose")
-    _set_fields(
-        door, doorOpen="doorOpen", doorClose="doorClose",
-        doorLockedLjud="doorRattle", sprint1=p("Sprint1"), sprint2=p("Sprint2"),
-        sparcle1=p("Sparkle1"), sparcle2=p("Sparkle2"), galler=p("galler"),
-        gallerColliders=p("gallerColliders"), doorTrigger=p("PrisonDoorTrigger"),
-        camSeeTrigger=p("kameraSeeTrigger"), camSound=p("Kameralampa"),
-        morva=p("MorvaParent"))
-    _ensure(_object(objects, "Kameralampa"), "camLampBlink")
+    p = lambda name: path(objects, name)  # noqa: E731
+    put(named(objects, "prisonDoor"), "prisonDoorOpenClose",
+        doorOpen="doorOpen", doorClose="doorClose", doorLockedLjud="doorRattle",
+        sprint1=p("Sprint1"), sprint2=p("Sprint2"), sparcle1=p("Sparkle1"),
+        sparcle2=p("Sparkle2"), galler=p("galler"), gallerColliders=p("gallerColliders"),
+        doorTrigger=p("PrisonDoorTrigger"), camSeeTrigger=p("kameraSeeTrigger"),
+        camSound=p("Kameralampa"), morva=p("MorvaParent"))
+    put(named(objects, "Kameralampa"), "camLampBlink")
     for obj, _ in kit.walk(objects):
         if obj["name"].startswith("closePrisonDoorSimple"):
             obj.setdefault("components", []).append(
@@ -231,8 +201,8 @@ def wire_prison(objects):
 
 
 def wire_window(objects):
-    p = lambda name: _path(objects, name)  # noqa: E731
-    _object(objects, "winController").setdefault("components", []).append(kit.comp(
+    p = lambda name: path(objects, name)  # noqa: E731
+    add(objects, "winController", kit.comp(
         "PlayerWindowController", player=p("Player"), morva=p("MorvaParent"),
         window=p("window"), camIndoor=p("camIndoor"), camOutdoor=p("camOutdoor"),
         PlayerOutPos=p("PlayerOutPos"), PlayerInPos=p("PlayerInPos"),
@@ -240,23 +210,20 @@ def wire_window(objects):
         crouchButton=p("PlayerHukarSigButton"), holeCollider=p("holeCollider"),
         SoundOut=p("HouseAmbience"), SoundIn=p("YardAmbience")))
     for volume in ("CanJumpIn", "CanJumpOut"):
-        _object(objects, volume).setdefault("components", []).append(
-            kit.comp(volume, dooropener=p("DoorRayHolder")))
+        add(objects, volume, kit.comp(volume, dooropener=p("DoorRayHolder")))
 
 
 def wire_devices(objects):
-    p = lambda name: _path(objects, name)  # noqa: E731
+    p = lambda name: path(objects, name)  # noqa: E731
     # The plate has its own source and the volume that catches the crossbow's bolts.
-    plate = _object(objects, "skjutplatta")
-    plate["components"].append(kit.comp(
+    add(objects, "skjutplatta", kit.comp(
         "SkjutplattaDoor", steelDoor=p("steelDoor"), lockDel1=p("lockDel1"),
         lockDel2=p("lockDel2"), unlockLjud="lockClick"))
     # The creak of the secret door, a source that plays when it is switched on.
     door_frame = kit.find(objects, "secretDoor")[1][-2]
     door_frame.setdefault("children", []).append(
         kit.audio("secretDoorSound", [0, 1.6, 0], "creak2", play=True, active=False))
-    trigger = _object(objects, "secretDoorTrigger")
-    trigger.setdefault("components", []).append(kit.comp(
+    add(objects, "secretDoorTrigger", kit.comp(
         "openSecretDoorTrigger", door=p("secretDoor"), doorljud=p("secretDoorSound"),
         doorTrigger=p("secretDoorTrigger")))
 
