@@ -937,14 +937,15 @@ TEST_F(DoorsTest, TheSecretDoorSwingsOpenWhenThePlayerWalksUp) {
   addClips(*opener->door, {"SecretDoorOpen"});
   opener->doorljud.reset(named("doorljud"));
   opener->doorTrigger.reset(trigger);
-  Ref<Object> gone(trigger);
+  // The opener goes with its volume: keep what it opens and sounds by references of our own.
+  Ref<Object> gone(trigger), door = opener->door, sound = opener->doorljud;
   Object* player = world().create("Player");
   player->setTag("Player");
   player->transform().setPosition({10, 1.5f, 10});
   player->addComponent<CharacterController>()->height = 2.76f;
   frames(3);
-  EXPECT_TRUE(isPlaying(*opener->door, "SecretDoorOpen"));
-  EXPECT_TRUE(shown(opener->doorljud));
+  EXPECT_TRUE(isPlaying(*door, "SecretDoorOpen"));
+  EXPECT_TRUE(shown(sound));
   EXPECT_FALSE(gone);
 }
 
