@@ -402,6 +402,8 @@ TEST_F(CarInTheHouse, GettingOutStopsTheEngineAndSheForgetsTheStart) {
   EXPECT_FALSE(seat().PlayerHiding);
   EXPECT_FALSE(car().engineOn);
   EXPECT_TRUE(shown(seat().engineOffSound));
+  frames(1);
+  EXPECT_EQ(audio().playCount("engineStop"), 1) << "the engine dies away";
   EXPECT_FALSE(shown(seat().engineOnSound));
   EXPECT_FALSE(shown(seat().engineStartSound));
   EXPECT_FALSE(morva().playerStartCar);

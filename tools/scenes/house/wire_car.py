@@ -52,6 +52,18 @@ def _seat_in_the_car(objects):
     kit.find(objects, "headAnim")[0].setdefault("children", []).append(rig)
 
 
+def _car_sounds(objects):
+    """The engine dies away when he gets out; the filler gurgles while he pours. Both are
+    switched on to sound, so they play as they wake."""
+    def clip(holder, clip_name):
+        for c in holder["components"]:
+            if c["type"] == "AudioSource":
+                c["fields"].update(clip=clip_name, playOnAwake=True)
+    clip(kit.find(objects, "engineOffSound")[0], "engineStop")
+    car, _ = kit.find(objects, "Car")
+    clip(kit.find([car], "fillingGasSoundHolder")[0], "petrolPour")
+
+
 def _exit_point(objects):
     """Where he stands after getting out: beside the driver's door, wherever the car is on its
     path, so it rides in the car's frame (its centre at (28, 0, 9) at the back stop)."""
@@ -80,6 +92,7 @@ def wire(objects):
     _seat_in_the_car(objects)
     _floating_hint(objects)
     _exit_point(objects)
+    _car_sounds(objects)
 
     morva = p("MorvaParent")
     controller = p("GameController")
