@@ -64,6 +64,42 @@ def _car_sounds(objects):
     clip(kit.find([car], "fillingGasSoundHolder")[0], "petrolPour")
 
 
+# The car's own sounds, which ride in it (they stand where it stands at load).
+RIDING_SOUNDS = ["engineStartSound", "engineOnSound", "engineOffSound", "carForwardSound",
+                 "carReverseSound1", "backCrashSound", "frontCrashSound", "frontCrashSound2",
+                 "crashSound", "crashSoundPort"]
+
+
+def _sounds_ride_along(objects):
+    """The engine and the crashes sound from the car wherever it is, and whoever sits in it or
+    watches it break out hears them from there: the seat's and the escape cameras' ears."""
+    moved = {}
+    for name in RIDING_SOUNDS:
+        holder, holder_chain = kit.find(objects, name)
+        assert len(holder_chain) == 1, f"{name} is expected among the roots"
+        objects.remove(holder)
+        kit.attach(objects, "Car", holder)
+        moved[name] = _path(objects, name)
+    _repoint(objects, moved)
+    for name in ("camInCar", "escapeCamera", "escapeCameraNoMorva"):
+        kit.find(objects, name)[0]["components"].append(kit.comp("AudioListener"))
+
+
+def _repoint(objects, moved):
+    """References other families wired to the moved objects follow them."""
+    def follow(value):
+        if isinstance(value, str):
+            return moved.get(value, value)
+        if isinstance(value, list):
+            return [follow(v) for v in value]
+        return value
+    for o, _ in kit.walk(objects):
+        for c in o.get("components", []):
+            fields = c.get("fields", {})
+            for key, value in fields.items():
+                fields[key] = follow(value)
+
+
 def _exit_point(objects):
     """Where he stands after getting out: beside the driver's door, wherever the car is on its
     path, so it rides in the car's frame (its centre at (28, 0, 9) at the back stop)."""
@@ -93,6 +129,7 @@ def wire(objects):
     _floating_hint(objects)
     _exit_point(objects)
     _car_sounds(objects)
+    _sounds_ride_along(objects)
 
     morva = p("MorvaParent")
     controller = p("GameController")
