@@ -286,6 +286,113 @@ TEST_F(CarInTheHouse, RamsOnTheClosedDoorDoNotCountAndTheHintShowsOnce) {
   EXPECT_FALSE(shown(front().shouldOpenDoorFirstText)) << "the hint is shown the first time only";
 }
 
+struct Switched {
+  const char* what;
+  const Ref<Object>* object;
+  bool on;
+};
+
+void expectSwitched(const char* step, std::initializer_list<Switched> rows) {
+  for (const Switched& row : rows) {
+    ASSERT_TRUE(*row.object) << step << ": " << row.what;
+    EXPECT_EQ((*row.object)->activeSelf(), row.on) << step << ": " << row.what;
+  }
+}
+
+TEST_F(CarInTheHouse, EachDriveStepSwitchesItsSoundsAndButtons) {
+  loadHouse();
+  startIt();
+  const forwardCar& fw = *car().forwardButton->getComponent<forwardCar>();
+  const reverseCar& rv = *car().reverseButton->getComponent<reverseCar>();
+  const carFrontSensor& fs = front();
+  const carBackSensor& bs = back();
+  setActive(fw.backCrashSound, true);  // as after an earlier bump at the back
+  frames(1);
+  click("forwardButton");
+  expectSwitched("forward", {{"drive sound", &fw.carForwardSound, true},
+                             {"idle", &fw.engineOnSound, false},
+                             {"back crash", &fw.backCrashSound, false},
+                             {"hit volumes", &fw.CarHitTriggers, true},
+                             {"menu", &fw.optionButton, false},
+                             {"get out", &fw.outOffCarButton, false},
+                             {"forward", &fw.forwardButton, false}});
+  runFor(1.5);
+  EXPECT_FALSE(object("headAnim").getComponent<Animation>()->isPlaying("HeadForward"));
+  for (int i = 0; i < 100 && car().carMoving; ++i) frames(1);
+  frames(1);
+  EXPECT_TRUE(object("headAnim").getComponent<Animation>()->isPlaying("HeadForward"));
+  expectSwitched("rammed the shut door", {{"drive sound", &fs.carForwardSound, false},
+                                          {"idle", &fs.engineOnSound, true},
+                                          {"thud", &fs.crashSoundPort, true},
+                                          {"crash", &fs.crashSound, false},
+                                          {"hit volumes", &fs.CarHitTriggers, false},
+                                          {"reverse", &fs.ReverseButton, false}});
+  runFor(1.0);
+  expectSwitched("settled at the front", {{"reverse", &fs.ReverseButton, true},
+                                          {"forward", &fs.forwardButton, false},
+                                          {"menu", &fs.optionButton, true},
+                                          {"get out", &fs.outOffCarButton, true}});
+  frames(1);
+  setActive(rv.frontCrashSound, true);
+  click("reverseButton");
+  expectSwitched("reverse", {{"reverse sound", &rv.carReverseSound1, true},
+                             {"idle", &rv.engineOnSound, false},
+                             {"front crash", &rv.frontCrashSound, false},
+                             {"front thud", &rv.frontCrashSound2, false},
+                             {"hit volumes", &rv.CarHitTriggers, true},
+                             {"menu", &rv.optionButton, false},
+                             {"get out", &rv.outOffCarButton, false},
+                             {"reverse", &rv.reverseButton, false}});
+  for (int i = 0; i < 200 && car().carMoving; ++i) frames(1);
+  frames(1);
+  EXPECT_TRUE(object("headAnim").getComponent<Animation>()->isPlaying("HeadBackward"));
+  expectSwitched("at the back", {{"reverse sound", &bs.carReverseSound1, false},
+                                 {"idle", &bs.engineOnSound, true},
+                                 {"bump", &bs.crashSound, true},
+                                 {"hit volumes", &bs.CarHitTriggers, false},
+                                 {"forward", &bs.forwardButton, true},
+                                 {"reverse", &bs.ReverseButton, false},
+                                 {"get out", &bs.outOffCarButton, true},
+                                 {"menu", &bs.optionButton, true}});
+}
+
+TEST_F(CarInTheHouse, GettingInAndOutSwitchesTheControlsAndDoorSounds) {
+  loadHouse();
+  getIn();
+  const insideCarButton& s = seat();
+  expectSwitched("in", {{"stick", &s.joystick, false},
+                        {"crouch", &s.crouchButton, false},
+                        {"drop", &s.dropButtonHolder, false},
+                        {"weapons", &s.shootButtonHolder, false},
+                        {"shotgun", &s.shootGunButtonHolder, false},
+                        {"spray", &s.sprayButtonHolder, false},
+                        {"take", &s.pickupButton, false},
+                        {"open", &s.openDoorButton, false},
+                        {"ring", &s.mittenRing, false},
+                        {"start", &s.startButton, true},
+                        {"engine off", &s.engineOffSound, false},
+                        {"held item", &s.objectsHolder, false},
+                        {"seat", &s.inCoffin, true}});
+  EXPECT_EQ(audio().playCount("carIn"), 1);
+  setActive(s.spraySoundholder, true);
+  setActive(s.sprayParticle, true);
+  getIn();  // out again
+  expectSwitched("out", {{"stick", &s.joystick, true},
+                         {"crouch", &s.crouchButton, true},
+                         {"drop", &s.dropButtonHolder, true},
+                         {"weapons", &s.shootButtonHolder, true},
+                         {"shotgun", &s.shootGunButtonHolder, true},
+                         {"spray", &s.sprayButtonHolder, true},
+                         {"spray sound", &s.spraySoundholder, false},
+                         {"spray cloud", &s.sprayParticle, false},
+                         {"start", &s.startButton, false},
+                         {"held item", &s.objectsHolder, true},
+                         {"seat", &s.inCoffin, false},
+                         {"body", &s.player, true}});
+  EXPECT_EQ(audio().playCount("carOut"), 1);
+  EXPECT_FALSE(shown(s.engineOffSound)) << "an engine that was off does not die again";
+}
+
 TEST_F(CarInTheHouse, TheBootLidFallsOnTheFirstReturnAndIsGoneEightSecondsLater) {
   loadHouse();
   startIt();
