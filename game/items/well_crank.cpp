@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics_world.h"
-#include "engine/ui/controls.h"
 
 namespace morva::game {
 
@@ -84,38 +83,20 @@ void playerVevar::stopWinding() {
 // --- vevaBrunnsVev
 
 void vevaBrunnsVev::declare(Declaration& d) {
+  declareHold(d);
   d.field("brunnsVevScriptHolder", brunnsVevScriptHolder);
   d.field("brunnsLjud", brunnsLjud);
   d.field("isDown", isDown);
-  d.operation("pressed", [this] { pressed(); });
-  d.operation("released", [this] { released(); });
 }
 
-// The button is this behaviour's own object; a press and a lift are all it listens for. It
-// listens from the moment the button is first shown: a thumb already on the spot then presses
-// it in the very next frame, before any start would have run.
-void vevaBrunnsVev::awake() {
-  if (auto* button = object().getComponent<UiControl>()) {
-    downListener_ = button->pointerDownListeners.add([this] { pressed(); });
-    upListener_ = button->pointerUpListeners.add([this] { released(); });
-  }
-}
-
-void vevaBrunnsVev::onDestroy() {
-  if (auto* button = object().getComponent<UiControl>()) {
-    button->pointerDownListeners.remove(downListener_);
-    button->pointerUpListeners.remove(upListener_);
-  }
-}
-
-void vevaBrunnsVev::pressed() {
+void vevaBrunnsVev::OnPointerDown() {
   isDown = true;
   useComponent<playerVevar>(brunnsVevScriptHolder,
                             [](playerVevar& p) { p.playerHoldButton = true; });
 }
 
 // Letting go silences the winch in the same moment, not on the sound's next frame.
-void vevaBrunnsVev::released() {
+void vevaBrunnsVev::OnPointerUp() {
   isDown = false;
   useComponent<playerVevar>(brunnsVevScriptHolder,
                             [](playerVevar& p) { p.playerHoldButton = false; });

@@ -8,6 +8,7 @@
 // and `playerVevar.playerTaken`.
 
 #include "engine/core/world.h"
+#include "game/common/hold_button.h"
 
 namespace morva {
 class AudioSource;
@@ -46,22 +47,17 @@ class playerVevar : public Behaviour {
 };
 
 // The crank button: held down it winds, let go it stops at once.
-class vevaBrunnsVev : public Behaviour {
+class vevaBrunnsVev : public HoldButtonBehaviour {
  public:
   MORVA_COMPONENT(vevaBrunnsVev)
   void declare(Declaration& d) override;
-  void awake() override;
-  void onDestroy() override;
 
-  void pressed();
-  void released();
+  void OnPointerDown() override;  ///< the crank winds while held
+  void OnPointerUp() override;    ///< and stops the moment it is let go
 
   Ref<Object> brunnsVevScriptHolder;  ///< carries playerVevar
   Ref<Object> brunnsLjud;             ///< carries the winding sound
   bool isDown = false;
-
- private:
-  int downListener_ = 0, upListener_ = 0;
 };
 
 // The winding sound: plays while the crank turns, stops the moment it does not.
