@@ -120,24 +120,8 @@ void fillingFuel::hideTheControls() {
 // --- pressFueltankButton
 
 void pressFueltankButton::declare(Declaration& d) {
+  declareHold(d);
   d.field("brunnsVevScriptHolder", brunnsVevScriptHolder);
-  d.operation("OnPointerDown", [this] { OnPointerDown(); });
-  d.operation("OnPointerUp", [this] { OnPointerUp(); });
-}
-
-// The button is this behaviour's own object; a press and a lift are all it listens for.
-void pressFueltankButton::start() {
-  if (auto* button = object().getComponent<UiControl>()) {
-    downListener_ = button->pointerDownListeners.add([this] { OnPointerDown(); });
-    upListener_ = button->pointerUpListeners.add([this] { OnPointerUp(); });
-  }
-}
-
-void pressFueltankButton::onDestroy() {
-  if (auto* button = object().getComponent<UiControl>()) {
-    button->pointerDownListeners.remove(downListener_);
-    button->pointerUpListeners.remove(upListener_);
-  }
 }
 
 void pressFueltankButton::OnPointerDown() {

@@ -5,6 +5,7 @@
 // where it stopped. A full tank closes the cap, and the filler is gone.
 
 #include "engine/core/world.h"
+#include "game/common/hold_button.h"
 
 namespace morva {
 class Image;
@@ -47,22 +48,18 @@ class fillingFuel : public Behaviour {
 };
 
 // On the fill button: held down it pours, let go it stops.
-class pressFueltankButton : public Behaviour {
+class pressFueltankButton : public HoldButtonBehaviour {
  public:
   MORVA_COMPONENT(pressFueltankButton)
   void declare(Declaration& d) override;
-  void start() override;
-  void onDestroy() override;
 
-  void OnPointerDown();
-  void OnPointerUp();
+  void OnPointerDown() override;
+  void OnPointerUp() override;
 
   Ref<Object> brunnsVevScriptHolder;  ///< carries fillingFuel
 
  private:
   void hold(bool down);
-  int downListener_ = 0;
-  int upListener_ = 0;
 };
 
 }  // namespace morva::game
