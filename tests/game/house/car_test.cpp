@@ -429,19 +429,23 @@ TEST_F(CarInTheHouse, TheBootLidFallsOnTheFirstReturnAndIsGoneEightSecondsLater)
   EXPECT_TRUE(back().bakluckaLoss);
 }
 
-TEST_F(CarInTheHouse, TheBonnetComesOffOnTheFirstRunOnly) {
-  loadHouse();
-  Ref<Object> bonnet(world().find("MotorhuvCar"));
-  ASSERT_TRUE(bonnet);
-  startIt();
-  forward();
-  auto* loss = object("motorhuvLoss").getComponent<motorhuvLoss>();
-  EXPECT_TRUE(loss->MotorhuvLoss);
-  ASSERT_TRUE(bonnet);
-  EXPECT_EQ(bonnet->parent(), nullptr);
-  EXPECT_EQ(bonnet->tag(), "Untagged");
-  runFor(5.0);
-  EXPECT_FALSE(bonnet);
+TEST_F(CarInTheHouse, TheBonnetComesOffOnTheFirstRunEvenWithTheBumperGone) {
+  for (bool bumperKnockedOff : {false, true}) {
+    SCOPED_TRACE(bumperKnockedOff ? "bumper gone" : "bumper on");
+    loadHouse();
+    if (bumperKnockedOff) world().destroy(world().find("CarBumper"));
+    Ref<Object> bonnet(world().find("MotorhuvCar"));
+    ASSERT_TRUE(bonnet);
+    startIt();
+    forward();
+    auto* loss = object("motorhuvLoss").getComponent<motorhuvLoss>();
+    EXPECT_TRUE(loss->MotorhuvLoss);
+    ASSERT_TRUE(bonnet);
+    EXPECT_EQ(bonnet->parent(), nullptr);
+    EXPECT_EQ(bonnet->tag(), "Untagged");
+    runFor(5.0);
+    EXPECT_FALSE(bonnet);
+  }
 }
 
 TEST_F(CarInTheHouse, ThreeRamsWithTheGarageOpenBreakOutIntoTheEnding) {

@@ -161,6 +161,9 @@ def wire(objects):
         frontCrashSound2=p("frontCrashSound2"), CarHitTriggers=hit_triggers,
         optionButton=option, gameController=controller))
 
+    # The front sensor is the car's nose too: the car's body is not a moving body of its own,
+    # so the bonnet's volume meets the car through it (and through the bumper while it holds).
+    o("carFrontSensor")["tag"] = "car"
     o("carFrontSensor")["components"].append(kit.comp(
         "carFrontSensor", gameController=controller, forwardButton=forward,
         ReverseButton=reverse, outOffCarButton=out_of_car, brickWallStart=p("brickWallStart"),
