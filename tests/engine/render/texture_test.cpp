@@ -94,8 +94,13 @@ TEST(Sprites, TheEngineBringsOnlyWhiteAndTheGameItsOwnSprites) {
     EXPECT_TRUE(lib.has(name)) << name;
   Bitmap ring = generateTexture(*lib.find("joystickRing"));
   EXPECT_EQ(ring.at(ring.width / 2, ring.height / 2).w, 0) << "the ring is hollow";
+  // The knob is filled but see-through, so the house shows behind the thumb; its ring is
+  // the stronger line.
   Bitmap knob = generateTexture(*lib.find("joystickKnob"));
-  EXPECT_GT(knob.at(knob.width / 2, knob.height / 2).w, 0.9f) << "the knob is solid";
+  const float knobAlpha = knob.at(knob.width / 2, knob.height / 2).w;
+  EXPECT_GT(knobAlpha, 0.2f) << "the knob is filled";
+  EXPECT_LT(knobAlpha, 0.6f) << "the knob is see-through";
+  EXPECT_GT(ring.at(ring.width / 2, ring.height - 4).w, knobAlpha);
 }
 
 TEST(RecipeFiles, GoodEntriesLoadAndBuildOnEarlierOnes) {
