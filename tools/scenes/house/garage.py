@@ -56,8 +56,9 @@ def car():
     kids.append(visual("BayFront", [0, 1.35, -3.15], size=[CAR_W, 0.3, 0.2], texture="carPaint",
                        color=PAINT))
     kids.append(visual("Grille", [0, 1.0, -3.26], size=[1.6, 0.45, 0.02], texture="steelPlate"))
-    kids.append(visual("BootSides", [0, 1.35, 2.55], size=[CAR_W, 0.3, 1.4], texture="carPaint",
-                       color=PAINT))
+    # The boot: open under its lid, its floor just over the hull, so the wrench in it shows.
+    kids.append(kit.shell("BootSides", [0, 1.43, 2.55], [CAR_W, 0.14, 1.4], "+y",
+                          texture="carPaint", color=PAINT))
     kids.append(car_part("CarRoof", [0, 2.6, 0.35], [3.0, 0.12, 3.0]))
     kids.append(car_part("CarWindscreen", [0, 2.05, -1.2], [3.0, 1.0, 0.12], texture=None,
                          color=[0.08, 0.1, 0.14, 0.8]))
@@ -92,7 +93,13 @@ def car():
                        color=[0.4, 0.3, 0.25]))
     kids.append(visual("SteeringWheel", [-0.8, 1.9, -0.55], "cylinder", radius=0.3, height=0.05,
                        rot=[60, 0, 0], color=[0.08, 0.07, 0.06]))
-    kids.append(visual("Dashboard", [0, 1.55, -0.95], size=[2.9, 0.35, 0.4], color=[0.2, 0.15, 0.1]))
+    # The dashboard, hollow behind the glove box's lid so the spark plug in it shows.
+    dash = [0.2, 0.15, 0.1]
+    kids.append(visual("Dashboard", [-0.375, 1.55, -0.95], size=[2.15, 0.35, 0.4], color=dash))
+    kids.append(visual("DashboardEnd", [1.375, 1.55, -0.95], size=[0.15, 0.35, 0.4], color=dash))
+    kids.append(visual("DashboardTop", [1.0, 1.7025, -0.95], size=[0.6, 0.045, 0.4], color=dash))
+    kids.append(kit.shell("GloveBox", [1.0, 1.53, -0.95], [0.6, 0.3, 0.4], "+z",
+                          color=[0.12, 0.09, 0.06]))
     # The bonnet over the engine bay and what stands in it.
     kids.append(obj("MotorhuvFrame", [0, 1.5, -1.65], kids=[
         obj("MotorhuvCar", [0, 0, 0], tag="motorhuvClosed", comps=[
@@ -131,7 +138,7 @@ def car():
             visual("Panel", [0, 0.04, 0.67], size=[3.3, 0.08, 1.35], texture="carPaint",
                    color=PAINT),
             visual("Lock", [0, -0.05, 1.35], size=[0.15, 0.1, 0.03], texture="brassMetal")])]))
-    kids.append(visual("BootFloor", [0, 1.22, 2.55], size=[3.0, 0.04, 1.3], color=[0.1, 0.09, 0.08]))
+    kids.append(visual("BootFloor", [0, 1.405, 2.55], size=[3.0, 0.01, 1.3], color=[0.1, 0.09, 0.08]))
     # The broken passenger door and the glove box behind it.
     kids.append(obj("brokencardoor", [1.6, 1.55, -0.35], [0, 0, -4], tag="brokencardoor", comps=[
         kit.mesh("box", [0.1, 1.8, 1.5], texture="carPaint", color=[0.3, 0.34, 0.3]),

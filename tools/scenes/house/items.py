@@ -607,11 +607,11 @@ def place_fixed(p, objects):
     # The car: the wrench in the boot, the spark plug in the glove box; both ride with it.
     car = lookup(objects, "Car")
     if car is None:
-        boot, glove, car_yaw = (28.3, 1.24, 11.55), (29.0, 1.42, 8.1), 0
+        boot, glove, car_yaw = (28.3, 1.41, 11.55), (29.0, 1.42, 8.1), 0
     else:
         # In the car's own frame: the boot floor behind the rear seat, and the glove box in
         # the dashboard on the passenger's side, behind its lid.
-        boot, glove, car_yaw = (kit.world_point(car[3], (0.3, 1.24, 2.55)),
+        boot, glove, car_yaw = (kit.world_point(car[3], (0.3, 1.41, 2.55)),
                                 kit.world_point(car[3], (1.0, 1.42, -0.9)), car[2])
     p.item("wrench", "wrenchBoot", boot, car_yaw + 60, container="Car")
     p.item("sparkplug", "sparkplugGlovebox", glove, car_yaw + 90, container="Car")
