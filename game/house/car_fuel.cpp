@@ -1,9 +1,9 @@
 #include "game/house/car_fuel.h"
 
 #include "engine/anim/animation.h"
-#include "engine/physics/physics_world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "game/common/look_ray.h"
 #include "game/house/check_the_car.h"
 #include "game/items/inventory.h"
 
@@ -63,19 +63,13 @@ void fillingFuel::update() {
 
 // Floors and untagged surfaces count as looking away; any other tag leaves things as they are.
 fillingFuel::Look fillingFuel::lookAtFiller(Object*& filler) const {
-  auto* physics = world().service<PhysicsWorld>();
-  Object* eye = doorRay.get();
-  if (!physics || !eye) return Look::Nothing;
-  RaycastHit hit;
-  if (!physics->raycast(eye->transform().position(), eye->transform().forward(), kReach,
-                        static_cast<unsigned>(layerMask), hit) ||
-      !hit.object)
-    return Look::Nothing;
-  if (hit.object->compareTag("fueltankPlace")) {
-    filler = hit.object;
+  Object* seen = lookAlong(doorRay, kReach, static_cast<unsigned>(layerMask));
+  if (!seen) return Look::Nothing;
+  if (seen->compareTag("fueltankPlace")) {
+    filler = seen;
     return Look::Filler;
   }
-  if (hit.object->compareTag("golv") || hit.object->compareTag("Untagged")) return Look::Nothing;
+  if (seen->compareTag("golv") || seen->compareTag("Untagged")) return Look::Nothing;
   return Look::Other;
 }
 

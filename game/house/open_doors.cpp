@@ -3,8 +3,8 @@
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/nav/nav_components.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "game/common/look_ray.h"
 #include "game/enemy/morva_flags.h"
 #include "game/house/car_parts.h"
 #include "game/house/car_sensors.h"
@@ -163,23 +163,12 @@ void openDoors::start() {
 void openDoors::update() {
   if (playerTaken) {
     showButton(false);
-  } else if (Object* hit = lookedAt()) {
+  } else if (Object* hit = lookAlong(doorRay, kReach, static_cast<unsigned>(layerMask))) {
     if (const Row* row = rowFor(hit->tag())) lookAt(*row, *hit);
   } else {
     cancel();
   }
   runHintTimer();
-}
-
-Object* openDoors::lookedAt() const {
-  Object* origin = doorRay.get();
-  auto* physics = world().service<PhysicsWorld>();
-  if (!origin || !physics) return nullptr;
-  RaycastHit hit;
-  if (!physics->raycast(origin->transform().position(), origin->transform().forward(), kReach,
-                        static_cast<unsigned>(layerMask), hit))
-    return nullptr;
-  return hit.object;
 }
 
 // The button shows first; the press acts after it, a guarded row once a press.

@@ -77,7 +77,6 @@ class openDoors : public Behaviour {
   float textTimer = 0;          ///< ... for this many seconds
 
  private:
-  Object* lookedAt() const;
   void lookAt(const Row& row, Object& hit);
   void cancel();
   void showButton(bool on);

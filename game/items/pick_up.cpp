@@ -7,9 +7,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/hinge_joint.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/common/look_ray.h"
 #include "game/common/sound_effects.h"
 #include "game/enemy/morva_flags.h"
 #include "game/flow/day_start.h"
@@ -450,23 +450,12 @@ void PickUp::start() {
 void PickUp::update() {
   if (playerTaken) {
     setActive(pickUpButton, false);
-  } else if (Object* seen = lookedAt()) {
+  } else if (Object* seen = lookAlong(SeeRay, kReach, static_cast<unsigned>(layerMask))) {
     lookAt(*seen);
   } else {
     lookAway();
   }
   runHintTimer();
-}
-
-Object* PickUp::lookedAt() const {
-  Object* eye = SeeRay.get();
-  auto* physics = world().service<PhysicsWorld>();
-  if (!eye || !physics) return nullptr;
-  RaycastHit hit;
-  if (!physics->raycast(eye->transform().position(), eye->transform().forward(), kReach,
-                        static_cast<unsigned>(layerMask), hit))
-    return nullptr;
-  return hit.object;
 }
 
 // Tags are matched exactly: the item catalogue, then the two loads, then the uses.

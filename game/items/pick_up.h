@@ -140,7 +140,6 @@ class PickUp : public Behaviour {
 
  private:
   InventoryController* inventory() const;
-  Object* lookedAt() const;
   void lookAt(Object& seen);
   void lookAway();
   void offer(Offer how);

@@ -1,6 +1,7 @@
 #include "game/items/see_dooropener.h"
 
 #include "engine/physics/physics_world.h"
+#include "game/common/look_ray.h"
 
 namespace morva::game {
 
@@ -11,15 +12,11 @@ void SeeDooropener::declare(Declaration& d) {
 
 // Any other tag leaves the button as it was.
 void SeeDooropener::update() {
-  Object* eye = yellowRay1.get();
-  auto* physics = world().service<PhysicsWorld>();
-  if (!eye || !physics) return;
-  RaycastHit hit;
-  const bool seen =
-      physics->raycast(eye->transform().position(), eye->transform().forward(), kReach, hit);
-  if (!seen || hit.object->compareTag("Untagged"))
+  if (!yellowRay1 || !world().service<PhysicsWorld>()) return;
+  Object* seen = lookAlong(yellowRay1, kReach);
+  if (!seen || seen->compareTag("Untagged"))
     setActive(hitDoorButton, false);
-  else if (hit.object->compareTag("dooropener"))
+  else if (seen->compareTag("dooropener"))
     setActive(hitDoorButton, true);
 }
 

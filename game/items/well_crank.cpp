@@ -1,7 +1,7 @@
 #include "game/items/well_crank.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/physics/physics_world.h"
+#include "game/common/look_ray.h"
 
 namespace morva::game {
 
@@ -48,19 +48,13 @@ void playerVevar::update() {
 
 // Gravel and untagged surfaces count as looking away; any other tag leaves things as they are.
 playerVevar::Look playerVevar::lookAtCrank(Object*& crank) const {
-  auto* physics = world().service<PhysicsWorld>();
-  Object* eye = doorRay.get();
-  if (!physics || !eye) return Look::Nothing;
-  RaycastHit hit;
-  if (!physics->raycast(eye->transform().position(), eye->transform().forward(), kReach,
-                        static_cast<unsigned>(layerMask), hit) ||
-      !hit.object)
-    return Look::Nothing;
-  if (hit.object->compareTag("brunnsvev")) {
-    crank = hit.object;
+  Object* seen = lookAlong(doorRay, kReach, static_cast<unsigned>(layerMask));
+  if (!seen) return Look::Nothing;
+  if (seen->compareTag("brunnsvev")) {
+    crank = seen;
     return Look::Crank;
   }
-  if (hit.object->compareTag("grus") || hit.object->compareTag("Untagged")) return Look::Nothing;
+  if (seen->compareTag("grus") || seen->compareTag("Untagged")) return Look::Nothing;
   return Look::Other;
 }
 
