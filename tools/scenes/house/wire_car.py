@@ -8,36 +8,12 @@ front crash holders the reverse button silences, and the back sensor's the back 
 forward button silences, so each ram is heard anew.
 """
 import kit
+from wiring import inside, path, put
 
 # The car stands at its back stop when the house loads: the first drive is forward.
 FORWARD_AT_LOAD = True
 FILLER_MASK = 256  # the layers the filler look does not see (the cage bars)
 BROKEN_DOOR_LIES = 20.0
-
-
-def _path(objects, name):
-    _, chain = kit.find(objects, name)
-    return "/".join(o["name"] for o in chain)
-
-
-def _inside(objects, holder, name):
-    """The path of `name` below `holder`, for names other objects share."""
-    _, chain = kit.find(objects, holder)
-    _, below = kit.find([chain[-1]], name)
-    return "/".join(o["name"] for o in chain[:-1] + below)
-
-
-def _ensure(obj, type_, **fields):
-    """The object's component of that type, added when it has none yet, with these fields."""
-    for c in obj.setdefault("components", []):
-        if c["type"] == type_:
-            break
-    else:
-        c = kit.comp(type_)
-        obj["components"].append(c)
-    if fields:
-        c.setdefault("fields", {}).update(fields)
-    return c
 
 
 def _seat_in_the_car(objects):
@@ -79,7 +55,7 @@ def _sounds_ride_along(objects):
         assert len(holder_chain) == 1, f"{name} is expected among the roots"
         objects.remove(holder)
         kit.attach(objects, "Car", holder)
-        moved[name] = _path(objects, name)
+        moved[name] = path(objects, name)
     _repoint(objects, moved)
     for name in ("camInCar", "escapeCamera", "escapeCameraNoMorva"):
         kit.find(objects, name)[0]["components"].append(kit.comp("AudioListener"))
@@ -123,7 +99,7 @@ def _floating_hint(objects):
 
 
 def wire(objects):
-    p = lambda name: _path(objects, name)  # noqa: E731
+    p = lambda name: path(objects, name)  # noqa: E731
     o = lambda name: kit.find(objects, name)[0]  # noqa: E731
     _seat_in_the_car(objects)
     _floating_hint(objects)
@@ -140,7 +116,7 @@ def wire(objects):
     hit_triggers = p("CarHitTriggers")
     head = p("headAnim")
 
-    _ensure(o("GameController"), "checkTheCar", morva=morva, forwardOK=FORWARD_AT_LOAD,
+    put(o("GameController"), "checkTheCar", morva=morva, forwardOK=FORWARD_AT_LOAD,
             reverseOK=False, startButton=start, forwardButton=forward, reverseButton=reverse,
             outOffCarButton=out_of_car, engineStartSound=p("engineStartSound"),
             engineOnSound=p("engineOnSound"), canNotStartCarText=p("canNotStartCarText"),
@@ -182,7 +158,7 @@ def wire(objects):
         engineOnSound=p("engineOnSound"), crashSound=p("backCrashSound"),
         CarHitTriggers=hit_triggers, optionButton=option))
 
-    _ensure(o("carButton"), "insideCarButton", btn1=out_of_car, player=p("Player"), morva=morva,
+    put(o("carButton"), "insideCarButton", btn1=out_of_car, player=p("Player"), morva=morva,
             inCoffin=p("inCar"), underBedCam=p("camInCar"), playerPosition=p("carPlayerPosition"),
             joystick=p("JoystickParent"), crouchButton=p("CrouchButtonParent"),
             soundHolder=p("SoundEffects"), dropButtonHolder=p("dropButtonHolder"),
@@ -192,21 +168,21 @@ def wire(objects):
             sprayButton=p("sprayButton"), sprayParticle=p("sprayParticle"),
             pickupButton=p("pickUpButton"), openDoorButton=p("openDoorButton"),
             mittenRing=p("mittenRing"), hideTexture="carInSprite", UnhideTexture="carOutSprite",
-            button=_inside(objects, "carButton", "Icon"), startButton=start,
+            button=inside(objects, "carButton", "Icon"), startButton=start,
             reverseButton=reverse, forwardButton=forward, gameController=controller,
             engineOffSound=p("engineOffSound"), engineOnSound=p("engineOnSound"),
             engineStartSound=p("engineStartSound"), objectsHolder=p("HandHolder"))
 
-    _ensure(o("DoorRayHolder"), "fillingFuel", layerMask=FILLER_MASK, gameController=controller,
+    put(o("DoorRayHolder"), "fillingFuel", layerMask=FILLER_MASK, gameController=controller,
             fillFuelButton=p("fillFuelButton"), fillFuelMeter=p("fillFuelMeter"),
-            fillFuealBar=p("fillFuealBar"), doorRay=_inside(objects, "DoorRayHolder", "doorRay"),
+            fillFuealBar=p("fillFuealBar"), doorRay=inside(objects, "DoorRayHolder", "doorRay"),
             pickUpButton=p("pickUpButton"), tanklockAnim=p("tanklockAnim"),
-            fillingGasSoundHolder=_inside(objects, "Car", "fillingGasSoundHolder"))
+            fillingGasSoundHolder=inside(objects, "Car", "fillingGasSoundHolder"))
     o("fillFuelButton")["components"].append(kit.comp(
         "pressFueltankButton", brunnsVevScriptHolder=p("DoorRayHolder")))
 
     o("motorhuvLoss")["components"].append(kit.comp("motorhuvLoss", motorhuv=p("MotorhuvCar")))
     o("CarBumper")["components"].append(kit.comp("carbumberTrigger"))
-    _ensure(o("brokencardoor"), "destroyCarDoor", brokenCardoorTimer=BROKEN_DOOR_LIES)
+    put(o("brokencardoor"), "destroyCarDoor", brokenCardoorTimer=BROKEN_DOOR_LIES)
     o("NeedToGetOuttrigger")["components"].append(kit.comp(
         "NeedToGetOuttrigger", needToGetOutText=p("needToGetOutText")))
