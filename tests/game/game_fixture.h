@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game_setup.h"
+#include "engine/anim/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/ui/controls.h"
@@ -16,6 +17,16 @@
 #include "game/host/host.h"
 
 namespace morva::testing {
+
+// Gives an object (a door leaf, a lock, a lever) an Animation with the game's clips of these
+// names, stopped, as the house's objects have them.
+inline void addClips(Object& o, std::vector<std::string> clips) {
+  auto* a = o.getComponent<Animation>();
+  if (!a) a = o.addComponent<Animation>();
+  a->playAutomatically = false;
+  a->clips = std::move(clips);
+  a->resolveClips();
+}
 
 struct RecordingAds : ads::Ads {
   std::vector<std::string> calls;

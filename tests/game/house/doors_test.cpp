@@ -40,14 +40,6 @@ bool shown(const Ref<Object>& o) {
   return o && o->activeInHierarchy();
 }
 
-void addClips(Object& o, std::vector<std::string> clips) {
-  auto* a = o.getComponent<Animation>();
-  if (!a) a = o.addComponent<Animation>();
-  a->playAutomatically = false;
-  a->clips = std::move(clips);
-  a->resolveClips();
-}
-
 bool isPlaying(Object& o, const char* clip) {
   auto* a = o.getComponent<Animation>();
   return a && a->isPlaying(clip);

@@ -63,14 +63,6 @@ void setClips(Component& c, const std::string& clip) {
     if (auto* slot = std::get_if<AssetSlot>(&f.ptr)) slot->id->name = clip;
 }
 
-void addClips(Object& o, std::vector<std::string> clips) {
-  auto* a = o.getComponent<Animation>();
-  if (!a) a = o.addComponent<Animation>();
-  a->playAutomatically = false;
-  a->clips = std::move(clips);
-  a->resolveClips();
-}
-
 // A room: a floor, the eye 2 m over it looking north, the game controller with the inventory
 // and the hubs the rows set, and every object either behaviour names, made under its field
 // name and hidden, as the house has them. The inventory and the ray share them.
