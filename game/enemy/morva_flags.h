@@ -1,126 +1,165 @@
 #pragma once
-// Morva's hub: the flags the rest of the house sets and reads on her. Any behaviour may include
-// this and set them; only her own behaviour acts on them, on its next physics step. Her patrol,
-// hunt and capture come with the enemy work and keep their working state in the enemy folder's
-// sources, so this header stays the short list of what others may touch.
+// Morva, the old woman of the house: one behaviour on "MorvaParent" that patrols her
+// waypoints, runs to every noise, hunts the player on sight, searches where she lost him,
+// checks the hiding place she saw him enter, opens and rattles doors, strikes, and falls to
+// weapons and traps.
+//
+// She is also the hub through which the rest of the house talks to her: others never call
+// into her state machine, they set and clear the public flags below and read them back, and
+// she acts on them on her next physics step.
+//
+// Her mind is spread over a few sources of the enemy folder:
+//   enemy_ai.cpp         start, the physics step, waypoints, hunting, searching, the door and
+//                        ground rays, hiding places, facing, the sauna, her timed sequences
+//   morva_reactions.cpp  knock-outs and their ragdolls, pepper blindness, her side of a capture
+//   morva_declare.cpp    the scene fields
+
+#include <array>
 
 #include "engine/core/world.h"
+
+namespace morva {
+class NavMeshAgent;
+class Animation;
+}  // namespace morva
 
 namespace morva::game {
 
 class EnemyAIMorva : public Behaviour {
  public:
   MORVA_COMPONENT(EnemyAIMorva)
-  void declare(Declaration& d) override {
-    d.field("playerGetCaught", playerGetCaught);
-    d.field("playerFallDeath", playerFallDeath);
-    // What the day's end and the knock-out restore clear or set on her.
-    d.field("attackingPlayer", attackingPlayer);
-    d.field("huntPlayer", huntPlayer);
-    d.field("dontHitPlayer", dontHitPlayer);
-    d.field("playerInHole", playerInHole);
-    d.field("spiderIsDead", spiderIsDead);
-    d.field("hitByPepper", hitByPepper);
-    d.field("hitByPepperStart", hitByPepperStart);
-    d.field("morvaPepperReact", morvaPepperReact);
-    d.field("MorvaGonnaSmack", MorvaGonnaSmack);
-    d.field("morvaStandBesideCar", morvaStandBesideCar);
-    d.field("playerStartCar", playerStartCar);
-    d.field("playerInPrison", playerInPrison);
-    d.field("prisondoorClosed", prisondoorClosed);
-    d.field("morvaLookUnderBed", morvaLookUnderBed);
-    d.field("hidingUnderBed1", hidingUnderBed1);
-    d.field("hidingUnderBed2", hidingUnderBed2);
-    d.field("hidingUnderBed3", hidingUnderBed3);
-    d.field("playerHidingUnderBed", playerHidingUnderBed);
-    d.field("hitByArrow", hitByArrow);
-    d.field("hitByGun", hitByGun);
-    d.field("hitByCar", hitByCar);
-    d.field("freeze", freeze);
-    d.field("bastuKilled", bastuKilled);
-    d.field("ragdollSpawn", ragdollSpawn);
-    d.field("morvaInBastu", morvaInBastu);
-    d.field("bastuswitchOn", bastuswitchOn);
-    d.field("bastuBomNere", bastuBomNere);
-    d.field("bastuSafeTimer", bastuSafeTimer);
-    d.field("morvaHearObject", morvaHearObject);
-    d.field("bastuTimeOff", bastuTimeOff);
-    d.field("morvaIsFollow", morvaIsFollow);
-    d.field("seePlayer", seePlayer);
-    d.field("waypointStop", waypointStop);
-    d.field("playerHaveTeddy", playerHaveTeddy);
-    // What a new morning clears on her.
-    d.field("timerBed", timerBed);
-    d.field("playerNearMorva", playerNearMorva);
-    d.field("playerHiding", playerHiding);
-    d.field("bastuTimer", bastuTimer);
-    d.field("bastuDoorTimer", bastuDoorTimer);
-    d.field("morvasVarSpeed", morvasVarSpeed);
-    d.field("morvasAnimSpeed", morvasAnimSpeed);
-    // Where the player hides, and whether this capture is the last one.
-    d.field("playerHidingInCoffin", playerHidingInCoffin);
-    d.field("playerHidingInCoffinBackyard", playerHidingInCoffinBackyard);
-    d.field("playerHidingInCar", playerHidingInCar);
-    d.field("hidingInCoffin4", hidingInCoffin4);
-    d.field("hidingInCoffinBY", hidingInCoffinBY);
-    d.field("hidingInCar", hidingInCar);
-    d.field("playerCaughtLastTime", playerCaughtLastTime);
+  void declare(Declaration& d) override;
+  void start() override;
+  void fixedUpdate() override;
+  void onTriggerStay(Component& other) override;
+  void onTriggerExit(Component& other) override;
+
+  // --- what others call
+  void newNav();
+  void followPlayer();
+  void MorvaDecisions();
+  void facePlayer();
+  void facePlayerBed();
+  Sequence cleaning();
+  Sequence dropBearTrap();
+  // Knock-outs and the capture.
+  Sequence Playercaught();
+  Sequence morvaHitByArrow();
+  Sequence morvaFreeze();
+  void morvaHitByCar();
+  void morvaHitByGun();
+  void morvaHitByPepper();
+  void pepperAnimDone();
+
+  // Any of the six knock-out flags: nearly every step stands still while one is set.
+  bool knockedOut() const {
+    return hitByArrow || hitByGun || bastuKilled || hitByCar || hitByPepperStart || freeze;
   }
 
-  bool playerGetCaught = false;  ///< a capture (or a deadly fall) is under way
-  bool playerFallDeath = false;  ///< the capture is a deadly fall
+  // --- her own parts
+  Ref<Object> myTransform, morvaEye, animationHolder, doorRay, checkGround, morvaEyeColor;
+  Ref<Object> morvaLock, morvaCloseTrigger, bearTrapSP, morvaDisaper;
+  NavMeshAgent* navComponent = nullptr;  ///< looked up on her own object at start
 
-  // Her state that the end of a day and the restore after a knock-out put back.
-  bool attackingPlayer = false;
-  bool huntPlayer = false;
-  bool dontHitPlayer = false;
-  bool playerInHole = false;
-  bool spiderIsDead = false;  ///< the spider was killed
-  bool hitByPepper = false;
-  bool hitByPepperStart = false;
-  bool morvaPepperReact = false;
-  bool MorvaGonnaSmack = false;
-  bool morvaStandBesideCar = false;
-  bool playerStartCar = false;  ///< the car's engine was started: she hunts the player
-  bool playerInPrison = false;  ///< the player is locked in the prison cell
-  bool prisondoorClosed = false;
-  bool morvaLookUnderBed = false;
-  bool hidingUnderBed1 = false;
-  bool hidingUnderBed2 = false;
+  // --- the player
+  Ref<Object> player;     ///< "Player", looked up at start
+  Ref<Object> playerPos;  ///< "Main Camera", the player's eye, looked up at start
+  Ref<Object> Player;     ///< the player object switched on again after a coffin or the car
+  Ref<Object> playerHukaKnapp, playerHukaKnappParent, optionButton, allBedButtons;
+  Ref<Object> startCarButton, forwardButton, reverseButton, playerSounds;
+
+  // --- waypoints and noise markers
+  std::array<Ref<Object>, 16> nav;   ///< "Nav1" .. "Nav16" (fields nav1 .. nav16)
+  std::vector<Ref<Object>> NPoints;  ///< the last markers found by the tag "noiseobject"
+
+  // --- hiding places
+  Ref<Object> bedtargetTemp1, bedtargetTemp2, bedtargetTemp3, coffintargetTemp4;
+  Ref<Object> coffintargetTempBY, cartargetTemp;
+  Ref<Object> bedCam1, bedCam2, bedCam3, soundHolder1, soundHolder2, soundHolder3;
+  Ref<Object> coffinHead1, coffinHead2, carHead, PlayerCoffinPos, PlayerCoffinBYPos;
+  Ref<Object> PlayerCarPos, coffinLock, coffinLockBY;
+
+  // --- the rest of the house
+  Ref<Object> gameController, morvaSounds, MorvaHuntMusicHolder, teddyMusicHolder;
+  Ref<Object> bearTrap, bearTrapOrganic, Spider, engineOnSound, engineOffSound;
+  Ref<Object> engineStartSound, ObjectHolder;
+  Ref<Object> morvaRagdoll, morvaForceRagdoll, morvaFreezedoll;  ///< ragdoll templates
+  Ref<Object> morvaGoneNormalText1, morvaGoneEasyText1, morvaGoneHardText1;
+  Ref<Object> morvaGoneExtremeText1, morvaGoneNormalShotText, morvaGoneEasyShotText;
+  Ref<Object> morvaGoneHardShotText, morvaGoneExtremeShotText;
+  Ref<Object> bastuDoor, bastuDoorCarv, bastuBom;
+
+  // --- tuning
+  float speed = 3;              ///< turn rate toward the player or a hiding place, rad/s
+  float attackDistance = 4.0f;  ///< metres; the ground ray rewrites it to 4.0 or 4.5
+  float morvasVarSpeed = 0;     ///< hunting speed on the navmesh, m/s, by difficulty
+  float morvasAnimSpeed = 1;    ///< speed of her "Walk" clip while hunting
+  static constexpr float kPatrolSpeed = 1.2f;
+  static constexpr float kPatrolClipSpeed = 0.9f;
+
+  // --- working values (seconds unless stated)
+  Ref<Object> target;          ///< where she walks to
+  float number = 1;            ///< the waypoint draw, a whole number 1..32
+  float distanceWaypoint = 0;  ///< metres from her to target
+  float distance = 0;          ///< metres from the player's eye to hers
+  float timer = 0;             ///< waiting at a waypoint
+  float timerSee = 0;          ///< since she last saw the player
+  float timerSearch = 0;       ///< searching on the spot
+  float timerBed = 0;          ///< in front of a hiding place
+  float safeTimer = 0;         ///< without a new goal
+  float seeClosedDoorTimer = 0;
+  float blindTimer = 30;
+  float morvaEyeColorTimer = 0;
+  float bastuTimer = 15;      ///< the sauna's kill countdown
+  float bastuDoorTimer = 20;  ///< the sauna door's countdown
+  float bastuSafeTimer = 0;   ///< how long the barred sauna has held her with the heater off
+  bool waypointStop = false, waypointStart = false, stopWalk = false, soundPlaying = false;
+  bool seeStairs = false, morvaEyeColorTimerOn = false, seePlayerTimer = false;
+  bool bastuTimeOff = false, StartbastuSafeTimer = false;
+
+  // --- the flags others set and read
+  bool seePlayer = false;     ///< she sees the player now
+  bool playerHiding = false;  ///< the player stands in a hiding volume
+  bool playerInHole = false;  ///< the player is in a crawl hole or the duct
+  bool playerHidingUnderBed = false, hidingUnderBed1 = false, hidingUnderBed2 = false;
   bool hidingUnderBed3 = false;
-  bool playerHidingUnderBed = false;
-  bool hitByArrow = false;
-  bool hitByGun = false;
-  bool hitByCar = false;
-  bool freeze = false;
-  bool bastuKilled = false;
-  bool ragdollSpawn = false;
-  bool morvaInBastu = false;
-  bool bastuswitchOn = false;    ///< the sauna heater is switched on
-  bool bastuBomNere = false;     ///< the bar is down across the sauna door
-  float bastuSafeTimer = 0;      ///< how long the barred sauna has held her
-  bool morvaHearObject = false;  ///< she runs to a noise
-  bool bastuTimeOff = false;
-  bool morvaIsFollow = false;
-  bool seePlayer = false;
-  bool waypointStop = false;     ///< she waits at the spot before choosing a waypoint
-  bool playerHaveTeddy = false;  ///< the teddy (or the spider's death) has provoked her
-  float timerBed = 0;            ///< how long she has been searching round a bed
+  bool playerHidingInCoffin = false, hidingInCoffin4 = false;
+  bool playerHidingInCoffinBackyard = false, hidingInCoffinBY = false;
+  bool playerHidingInCar = false, hidingInCar = false;
   bool playerNearMorva = false;  ///< the player stands within her reach
-  bool playerHiding = false;     ///< the player is hidden from her
-  float bastuTimer = 15;
-  float bastuDoorTimer = 20;
-  float morvasVarSpeed = 0;   ///< her hunting speed on the navigation mesh
-  float morvasAnimSpeed = 1;  ///< the speed of her "Walk" clip while hunting
+  bool MorvaGonnaSmack = false;  ///< the player is inside her trigger volume
+  bool playerHaveTeddy = false;  ///< provoked: she hunts without seeing him, eyes red
+  bool spiderIsDead = false;
+  bool playerStartCar = false;  ///< alerted to the player (the car's engine, or her sphere cast)
+  bool morvaStandBesideCar = false;
+  bool playerInPrison = false;    ///< the player is in the cell
+  bool prisondoorClosed = false;  ///< she found the cell shut on a player she did not see
+  bool morvaHearObject = false;   ///< a noise marker waits for her
+  bool startTimerSearch = false, MorvaSearching = false;
+  bool resetSafeTimer = false;   ///< the safety timer was reset for the current noise goal
+  bool playerGetCaught = false;  ///< a capture or a death is under way
+  bool playerFallDeath = false;  ///< the player died by a fall or by the spider
+  bool attackingPlayer = false;
+  bool huntPlayer = false, morvaIsFollow = false;
+  bool dontHitPlayer = false;  ///< she stands instead of striking
+  bool playerCaughtLastTime = false;
+  bool hitByArrow = false, hitByGun = false, hitByCar = false, freeze = false;
+  bool bastuKilled = false, hitByPepperStart = false;
+  bool hitByPepper = false, morvaPepperReact = false;  ///< blinded by pepper
+  bool morvaInBastu = false;
+  bool bastuswitchOn = false;  ///< the sauna heater is on
+  bool bastuBomNere = false;   ///< the bar is down across the sauna door
+  bool ragdollSpawn = false;   ///< a knock-out has been dispatched
+  bool morvaLookUnderBed = false;
+  bool droppingBeartrap = false;
+  bool morvaSeeDoor = false, morvaSeeLockedDoor = false, stopSeeLockedDoor = false;
 
-  // Hiding places she knows the player is in; cleared every frame while the player walks.
-  bool playerHidingInCoffin = false;
-  bool playerHidingInCoffinBackyard = false;
-  bool playerHidingInCar = false;
-  bool hidingInCoffin4 = false;
-  bool hidingInCoffinBY = false;
-  bool hidingInCar = false;
-  bool playerCaughtLastTime = false;  ///< this capture ends the last day
+ private:
+  // enemy_ai.cpp
+  Animation* body() const;
+  // morva_reactions.cpp: the knock-out dispatch (step 3c) and pepper blindness (step 8).
+  void dispatchKnockOut();
+  void pepperBlindness();
 };
 
 }  // namespace morva::game
