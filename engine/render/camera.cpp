@@ -46,6 +46,15 @@ Mat4 Camera::projectionMatrix(float aspect) const {
   return glm::perspective(glm::radians(safeFieldOfView()), aspect, safeNear(), safeFar());
 }
 
+Vec3 Camera::worldToViewportPoint(const Vec3& point, float aspect) const {
+  Vec4 eye = viewMatrix() * Vec4(point, 1);
+  Vec4 clip = projectionMatrix(aspect) * eye;
+  float depth = -eye.z;  // the eye looks down -z
+  if (clip.w == 0) return {0.5f, 0.5f, depth};
+  Vec3 ndc = Vec3(clip) / clip.w;
+  return {(ndc.x + 1) * 0.5f, (ndc.y + 1) * 0.5f, depth};
+}
+
 Camera* findRenderingCamera(World& world) {
   Camera* best = nullptr;
   // Strictly deeper wins, so of cameras at equal depth the first to go live is drawn.

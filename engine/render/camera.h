@@ -31,6 +31,12 @@ class Camera : public Component {
   float safeNear() const;
   float safeFar() const;
   float safeFieldOfView() const;
+
+  // Where a world point falls in this camera's picture of the given width / height: x and y
+  // run 0..1 from the lower-left corner to the upper-right one, z is the distance in front of
+  // the camera along its forward axis (negative behind it). Points behind the camera get
+  // x and y mirrored, so always check z before trusting them.
+  Vec3 worldToViewportPoint(const Vec3& point, float aspect) const;
 };
 
 // The live camera (awake, enabled, on an active object) with the highest depth; of equal

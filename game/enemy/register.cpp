@@ -1,9 +1,11 @@
 #include "game/enemy/register.h"
 
 #include "game/enemy/cam_lamp_blink.h"
+#include "game/enemy/camera_see.h"
 #include "game/enemy/enemy_eye.h"
 #include "game/enemy/furniture_controlls.h"
 #include "game/enemy/morva_flags.h"
+#include "game/enemy/senses.h"
 
 namespace morva::game {
 
@@ -12,6 +14,11 @@ void registerEnemyBehaviours(ComponentRegistry& registry) {
   registry.add<EnemyEye>();
   registry.add<furnitureControlls>();
   registry.add<camLampBlink>();
+  registry.add<cameraSeeTrigger>();
+  registry.add<FoV>();
+  registry.add<morvaSeePlayerTrigger>();
+  registry.add<MorvaCloseSensor>();
+  registry.add<morvaStandCarTrigger>();
 }
 
 }  // namespace morva::game

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -134,6 +138,24 @@ TEST_F(RenderComponents, CameraLooksDownItsForwardAndClipsAtItsPlanes) {
   EXPECT_GT(ndc({21, 2, 3}).z, 1) << "beyond the far plane";
   EXPECT_GT(ndc({6, 2, 2}).x, 0) << "the camera's right (-z here) is on the right of the screen";
   EXPECT_GT((vp * Vec4(-9, 2, 3, 1)).w * -1, 0) << "behind the camera";
+}
+
+TEST_F(RenderComponents, ViewportPointsRunFromTheLowerLeftCornerWithTheDepthInFront) {
+  auto* c = world.create("Eye")->addComponent<Camera>();
+  c->transform().setPosition({1, 2, 3});
+  c->transform().setEulerAngles({0, 90, 0});  // facing +x, its right is -z
+  c->fieldOfView = 60;
+  const float aspect = 16.0f / 9.0f;
+  Vec3 ahead = c->worldToViewportPoint({11, 2, 3}, aspect);
+  EXPECT_NEAR(ahead.x, 0.5f, 1e-4);
+  EXPECT_NEAR(ahead.y, 0.5f, 1e-4);
+  EXPECT_NEAR(ahead.z, 10, 1e-3) << "metres in front, not a depth-buffer value";
+  // The top edge of a 60° picture 10 m ahead is tan(30°)·10 above the middle.
+  float top = std::tan(glm::radians(30.0f)) * 10;
+  EXPECT_NEAR(c->worldToViewportPoint({11, 2 + top, 3}, aspect).y, 1, 1e-4);
+  EXPECT_NEAR(c->worldToViewportPoint({11, 2, 3 - top * aspect}, aspect).x, 1, 1e-4);
+  EXPECT_LT(c->worldToViewportPoint({11, 2, 3 + top * aspect * 1.01f}, aspect).x, 0);
+  EXPECT_LT(c->worldToViewportPoint({-9, 2, 3}, aspect).z, 0) << "behind the camera";
 }
 
 TEST_F(RenderComponents, AnOrthographicCameraMapsItsSizeToTheEdgesAtEveryDistance) {
