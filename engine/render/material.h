@@ -29,6 +29,9 @@ struct Material {
   Color color{1, 1, 1, 1};  ///< "_Color"
   std::string mainTexture;  ///< "_MainTex": a texture recipe name; empty draws plain colour
   Vec2 tiling{1, 1};        ///< texture repeats per mesh texture unit
+  /// How many times over the surface gives off its own colour, lit or not: 0 for a surface that
+  /// only shows what light falls on it, more for eyes and lamps that glow in the dark.
+  float emission = 0;
   std::string shader;       ///< last shader name applied, for behaviours that read it back
 
   void setColor(const Color& c) { color = c; }

@@ -22,11 +22,13 @@ void MeshRenderer::declare(Declaration& d) {
   d.field("color", color);
   d.field("mainTexture", mainTexture);
   d.field("tiling", tiling);
+  d.field("emission", emission);
   d.field("kind2", kind2);
   d.field("shader2", shader2);
   d.field("color2", color2);
   d.field("mainTexture2", mainTexture2);
   d.field("tiling2", tiling2);
+  d.field("emission2", emission2);
 }
 
 void MeshRenderer::awake() {
@@ -63,9 +65,11 @@ void MeshRenderer::meshChanged() {
 
 Material MeshRenderer::materialFrom(const std::string& kindName, const std::string& shaderName,
                                     const Color& c, const TextureAsset& tex,
-                                    const std::vector<float>& tile, const char* slotLabel) const {
+                                    const std::vector<float>& tile, float glow,
+                                    const char* slotLabel) const {
   Material m;
   m.color = c;
+  m.emission = glow < 0 ? 0 : glow;
   m.mainTexture = tex.name;
   if (tile.size() >= 2)
     m.tiling = {tile[0], tile[1]};
@@ -84,9 +88,10 @@ Material MeshRenderer::materialFrom(const std::string& kindName, const std::stri
 
 void MeshRenderer::buildMaterials() {
   materials_.clear();
-  materials_.push_back(materialFrom(kind, shader, color, mainTexture, tiling, "kind"));
+  materials_.push_back(materialFrom(kind, shader, color, mainTexture, tiling, emission, "kind"));
   if (materialCount >= 2)
-    materials_.push_back(materialFrom(kind2, shader2, color2, mainTexture2, tiling2, "kind2"));
+    materials_.push_back(
+        materialFrom(kind2, shader2, color2, mainTexture2, tiling2, emission2, "kind2"));
   if (materialCount < 1 || materialCount > 2)
     world().log().error("MeshRenderer on \"" + object().path() + "\": materialCount " +
                         std::to_string(materialCount) + " is outside 1..2");

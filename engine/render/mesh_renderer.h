@@ -33,11 +33,13 @@ class MeshRenderer : public Component {
   Color color{1, 1, 1, 1};
   TextureAsset mainTexture;
   std::vector<float> tiling{1, 1};
+  float emission = 0;  ///< the material's glow (Material::emission) [Limit: >= 0]
   std::string kind2 = "opaque";
   std::string shader2;
   Color color2{1, 1, 1, 1};
   TextureAsset mainTexture2;
   std::vector<float> tiling2{1, 1};
+  float emission2 = 0;
 
   const char* typeName() const override { return "MeshRenderer"; }
   void declare(Declaration& d) override;
@@ -57,7 +59,7 @@ class MeshRenderer : public Component {
  private:
   void buildMaterials();
   Material materialFrom(const std::string& kindName, const std::string& shaderName, const Color& c,
-                        const TextureAsset& tex, const std::vector<float>& tile,
+                        const TextureAsset& tex, const std::vector<float>& tile, float glow,
                         const char* slotLabel) const;
   std::vector<Material> materials_;
   MeshRecipe recipe_;

@@ -64,6 +64,7 @@ precision highp float;
 const int kMaxLights = 8;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
+uniform float uEmission;                  // the material's own glow, added to the light
 uniform vec3 uAmbient;
 uniform vec3 uCamera;
 uniform int uLightCount;
@@ -99,7 +100,7 @@ void main() {
     float shine = pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0) * 0.2 * diffuse;
     light += uLightColor[i].rgb * (diffuse + shine) * fall * spot;
   }
-  vec3 c = albedo.rgb * light;
+  vec3 c = albedo.rgb * (light + uEmission);
   if (uFog.z > 0.5) {
     float dist = length(uCamera - vWorld);
     float visible = clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
@@ -625,6 +626,7 @@ class Renderer::ScenePass {
   void drawSubMesh(const SubMesh& sub, const Material& m) {
     glUniform4f(uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform2f(uniform("uTiling"), m.tiling.x, m.tiling.y);
+    glUniform1f(uniform("uEmission"), m.emission);
     glBindTexture(GL_TEXTURE_2D, g_.texture(world_, m.mainTexture, true));
     glDrawElements(GL_TRIANGLES, GLsizei(sub.count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(size_t(sub.first) * sizeof(uint32_t)));
@@ -646,6 +648,7 @@ class Renderer::ScenePass {
     glUniform1i(uniform("uLightCount"), 0);
     glUniform3f(uniform("uAmbient"), 1.25f, 1.25f, 1.25f);
     glUniform2f(uniform("uTiling"), 1, 1);
+    glUniform1f(uniform("uEmission"), 0);
     glBindVertexArray(mesh.vao);
     for (int i = 0; i < lights.count; ++i) {
       setModel(glm::translate(Mat4(1), Vec3(lights.position[i])));

@@ -255,6 +255,24 @@ TEST_F(GlRender, AlphaAndShaderChangesAtRunTimeShowAtOnce) {
   EXPECT_LT(distance(centre(draw()), {0, 0, 0.5f}), 0.02f);
 }
 
+// Morva's eyes: a dark red that glows in an unlit room, and turns grey at once when changed.
+TEST_F(GlRender, AnEmissiveSurfaceGlowsInItsOwnColourInTheDark) {
+  auto* r = box("Eyes", {0, 2.17f, 0}, {2, 2, 2}, {0.2264151f, 0, 0, 1});
+  Vec4 unlit = centre(draw());
+  EXPECT_LT(unlit.x, 0.06f) << "without a glow the dark red is nearly black";
+  r->emission = 3;
+  r->rebuild();
+  Vec4 glowing = centre(draw());
+  EXPECT_GT(glowing.x, 0.6f);
+  EXPECT_LT(glowing.y + glowing.z, 0.02f) << "red, nothing else";
+  r->material(0)->setColor({0.5882353f, 0.5882353f, 0.5882353f, 1});
+  Vec4 grey = centre(draw());
+  EXPECT_GT(grey.y, 0.9f);
+  EXPECT_LT(std::fabs(grey.x - grey.z), 0.02f);
+  r->material(0)->emission = 0;
+  EXPECT_LT(centre(draw()).x, 0.2f) << "the glow is the material's, changed at run time";
+}
+
 TEST_F(GlRender, QualityLevelsSetScaleSamplesAndLights) {
   for (int i = 0; i < 10; ++i) light({float(i), 3, 0}, 10, 0.2f);
   struct Case {

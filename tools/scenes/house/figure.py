@@ -1,43 +1,53 @@
 """Morva's body, written once and used wherever she appears: the live Morva, the figures of
 the loss scenes and the three ragdolls she leaves when she is knocked out.
 
-She is a tall, stooped old woman at the house's 1.3 scale (about 2.6 m from her shoes to the
-top of her bun): a long dark dress flaring to the ankles, a grey shawl over a hunched back,
-grey hair drawn back into a bun, a pale face with a long nose and two narrow glinting eyes,
-and long pale hands hanging a little in front of her.
+She is a tall, stooped old woman at the house's 1.3 scale (about 2.5 m from her shoes to the
+top of her bun): a long dark dress flaring to the ankles under a pale apron, a grey shawl over
+a hunched back, grey hair drawn back into a bun with loose locks either side of a long, gaunt
+face, a hooked nose, a thin mouth, two narrow eyes that glow in their dark sockets (grey, or
+red while she is provoked: the eyes' material gives off its own colour), bony hands with long
+fingers held a little in front of her, and her club in the right hand.
 
 The figure's joints are empty pivots, so a clip can swing a limb: "Bone" (the hips) carries
 "LegL", "LegR" and "Spine"; the spine carries "ArmL", "ArmR" and "Neck", the neck the head.
 Feet at the figure's origin, face toward its +z. `paths()` gives each joint's path below the
 object that carries the figure's Animation, and `clip()` writes a clip from per-joint keys.
 """
+import math
+
 import kit
 from kit import box_collider, body, capsule_collider, comp, obj, sphere_collider, visual
 
 # --- proportions (metres, feet at y 0)
 HIPS = 1.25  # the hip pivot above the floor
 HEM = 0.35  # the skirt's hem
-SPINE_LEAN = 22.0  # the back leans forward from the hips...
-NECK_HUNCH = 34.0  # ...and the neck bends further: the stoop
+SPINE_LEAN = 26.0  # the back leans forward from the hips...
+NECK_HUNCH = 38.0  # ...and the neck bends further: the stoop
 SHOULDER = 0.85  # along the spine
 SHOULDER_X = 0.37
 NECK = 0.95  # along the spine
-HEAD_LIFT = -50.0  # the bowed neck cranes the face up to look ahead
+HEAD_LIFT = -60.0  # the bowed neck cranes the face up to look ahead
 ARM_LEAN = -20.0  # the arms hang a little forward of the body
 ARM_SPREAD = 6.0
 LEG_X = 0.17
 LEG_LENGTH = 1.2
 ARM_LENGTH = 1.1
+UPPER_ARM = 0.55  # shoulder to elbow; the forearm bends forward from there
+ELBOW_BEND = -32.0
+EYE_GLOW = 3.0  # how many times over the eyes give off their colour (grey glows near white)
 
 # --- looks
 LIVE = {
     "dress": ("velvetRed", [0.15, 0.1, 0.12]),
     "shawl": ("linenWhite", [0.36, 0.34, 0.32]),
-    "skin": (None, [0.76, 0.73, 0.66]),
-    "hair": ("linenWhite", [0.68, 0.68, 0.66]),
+    "skin": (None, [0.74, 0.7, 0.6]),
+    "hair": ("linenWhite", [0.72, 0.74, 0.78]),
     "shoe": (None, [0.06, 0.05, 0.05]),
     "stocking": ("bedFabric", [0.16, 0.14, 0.14]),
-    "eyes": (None, [1.0, 0.78, 0.3]),
+    "eyes": (None, [0.5882353, 0.5882353, 0.5882353]),
+    "socket": (None, [0.09, 0.05, 0.05]),
+    "mouth": (None, [0.12, 0.04, 0.04]),
+    "apron": ("linenWhite", [0.46, 0.43, 0.38]),
     "teeth": (None, [0.82, 0.78, 0.6]),
     "cane": ("floorWoodDark", [0.6, 0.5, 0.42]),
 }
@@ -65,6 +75,51 @@ MORVA = {"body": "MorvaBody", "skin": "MorvaSkin", "bone": "MorvaBone", "head": 
 def _look(style, part):
     texture, color = STYLES[style][part]
     return {"texture": texture, "color": color} if texture else {"color": color}
+
+
+def _part(name, center, kind="box", size=None, *, scale=None, **kw):
+    """A drawn part, stretched by `scale` (a long face, a flattened palm)."""
+    o = visual(name, center, kind, size, **kw)
+    if scale is not None:
+        o["scale"] = kit.vec(scale)
+    return o
+
+
+def _glowing(renderer, style):
+    """The eyes give off their own colour, so they read in the dark and when they turn red;
+    frozen ones are ice and do not."""
+    if style == "live":
+        renderer["fields"]["emission"] = EYE_GLOW
+    return renderer
+
+
+def _face(style, eyes):
+    """The head's drawn parts round its centre, the same on the live body and on the ragdolls:
+    a long narrow face, grey hair over the crown and the back with a lock either side and the
+    bun, dark sockets with `eyes` glowing in them, a hooked nose between, a thin mouth."""
+    return [
+        _part("Face", [0, 0, 0], "sphere", radius=0.19, scale=[0.82, 1.14, 0.9],
+               **_look(style, "skin")),
+        _part("Chin", [0, -0.15, 0.07], "sphere", radius=0.07, scale=[1, 0.8, 1],
+               **_look(style, "skin")),
+        _part("Hair", [0, 0.06, -0.05], "sphere", radius=0.2, scale=[0.95, 1.02, 1.05],
+               **_look(style, "hair")),
+        visual("LockL", [-0.15, -0.06, -0.01], "capsule", rot=[0, 0, -6], radius=0.055,
+               height=0.34, **_look(style, "hair")),
+        visual("LockR", [0.15, -0.06, -0.01], "capsule", rot=[0, 0, 6], radius=0.055,
+               height=0.34, **_look(style, "hair")),
+        visual("Bun", [0, 0.12, -0.22], "sphere", radius=0.11, **_look(style, "hair")),
+        visual("Sockets", [0, 0.035, 0.152], size=[0.17, 0.06, 0.02], **_look(style, "socket")),
+        eyes,
+        visual("Nose", [0, -0.02, 0.17], rot=[-16, 0, 0], size=[0.045, 0.13, 0.06],
+               **_look(style, "skin")),
+        visual("Mouth", [0, -0.105, 0.148], size=[0.085, 0.016, 0.02], **_look(style, "mouth")),
+        visual("Tand", [0.02, -0.1, 0.152], size=[0.022, 0.018, 0.02], **_look(style, "teeth")),
+    ]
+
+
+def _eye_renderer(style):
+    return _glowing(kit.mesh("box", [0.15, 0.026, 0.02], **_look(style, "eyes")), style)
 
 
 def paths(names=GENERIC, base=""):
@@ -101,29 +156,49 @@ def clip(name, length, tracks, joint_paths, wrap="once", extra=()):
 
 
 def _head(names, style, eye_comps=(), eye_kids=()):
-    """The head, its hair and bun, nose, and the eye slit (the eye object holds the eyes'
-    renderer; `eye_comps` add to it). The eyes look level although the head is bowed."""
+    """The head (the eye object holds the eyes' renderer, whose material colour is her eye
+    colour; `eye_comps` add to it). The eyes look level although the head is bowed."""
     tilt = -(SPINE_LEAN + NECK_HUNCH + HEAD_LIFT)
-    eyes = obj(names["eyes"], [0, 0.035, 0.175], [tilt, 0, 0],
-               comps=[kit.mesh("box", [0.2, 0.035, 0.03], **_look(style, "eyes"))]
-               + list(eye_comps), kids=eye_kids)
-    return obj(names["head"], [0, 0.22, 0.06], [HEAD_LIFT, 0, 0], kids=[
-        visual("Face", [0, 0, 0], "sphere", radius=0.2, **_look(style, "skin")),
-        visual("Hair", [0, 0.07, -0.09], "sphere", radius=0.2, **_look(style, "hair")),
-        visual("Bun", [0, 0.14, -0.24], "sphere", radius=0.11, **_look(style, "hair")),
-        visual("Nose", [0, -0.03, 0.22], "cone", rot=[80, 0, 0], radius=0.045, height=0.14,
-               **_look(style, "skin")),
-        eyes,
-    ])
+    eyes = obj(names["eyes"], [0, 0.035, 0.165], [tilt, 0, 0],
+               comps=[_eye_renderer(style)] + list(eye_comps), kids=eye_kids)
+    return obj(names["head"], [0, 0.22, 0.06], [HEAD_LIFT, 0, 0], kids=_face(style, eyes))
+
+
+def _hand(side, style, at, rot=(0, 0, 0)):
+    """A bony hand: a narrow palm and four long fingers curled a little forward."""
+    fingers = [visual(f"Finger{i}", [side * 0.008 + (i - 1.5) * 0.026, -0.15, 0.012], "capsule",
+                      rot=[-18, 0, (i - 1.5) * -4], radius=0.014, height=0.15,
+                      **_look(style, "skin")) for i in range(4)]
+    return obj("Hand", at, list(rot), kids=[
+        _part("Palm", [0, -0.05, 0], "capsule", radius=0.045, height=0.16, scale=[1.25, 1, 0.6],
+               **_look(style, "skin"))] + fingers)
+
+
+def _club(style, hand=(0, 0, 0), tilt=151):
+    """Her club, gripped at the hand (at `hand`): it runs on from the fist `tilt` degrees
+    from the hand's up axis toward its front, so on the live body, whose forearm bends
+    forward, it points ahead and down at the floor in front of her."""
+    length = 0.95
+    a = math.radians(tilt)
+    reach = length / 2 - 0.1  # the fist holds it near its end
+    centre = [hand[0], hand[1] - 0.12 + math.cos(a) * reach, hand[2] + math.sin(a) * reach]
+    return visual("Bat", centre, "cylinder", rot=[tilt, 0, 0], radius=0.035, height=length,
+                  **_look(style, "cane"))
 
 
 def _arm(joint, name, side, style, pose):
     pos, rot = pose.get(joint, REST[joint])
+    forearm = ARM_LENGTH - UPPER_ARM
+    hand = [_hand(side, style, [0, -forearm + 0.03, 0])]
+    if side > 0:
+        hand[0]["children"].append(_club(style))
     return obj(name, pos, list(rot), kids=[
-        visual("Sleeve", [0, -ARM_LENGTH / 2 + 0.05, 0], "capsule", radius=0.085,
-               height=ARM_LENGTH, **_look(style, "dress")),
-        visual("Hand", [side * 0.01, -ARM_LENGTH + 0.02, 0.03], "capsule", radius=0.075,
-               height=0.32, **_look(style, "skin")),
+        visual("Sleeve", [0, -UPPER_ARM / 2 + 0.04, 0], "capsule", radius=0.085,
+               height=UPPER_ARM + 0.08, **_look(style, "dress")),
+        obj("Elbow", [0, -UPPER_ARM + 0.04, 0], [ELBOW_BEND, 0, 0], kids=[
+            visual("Forearm", [0, -forearm / 2 + 0.02, 0], "capsule", radius=0.075,
+                   height=forearm + 0.06, **_look(style, "dress")),
+        ] + hand),
     ])
 
 
@@ -150,8 +225,9 @@ def figure(name, pos=None, yaw=0, *, names=GENERIC, style="live", pose=None, com
                **_look(style, "dress")),
         visual("Shawl", [0, 0.86, -0.02], "cone", radius=0.43, height=0.44,
                **_look(style, "shawl")),
-        # The hump of her bent back, under the shawl.
-        visual("Hump", [0, 0.8, -0.13], "sphere", radius=0.27, **_look(style, "shawl")),
+        # The hump of her bent back, under the shawl, high enough to show over her shoulders
+        # from the front.
+        visual("Hump", [0, 0.86, -0.14], "sphere", radius=0.29, **_look(style, "shawl")),
         _arm("armL", "ArmL", -1, style, pose),
         _arm("armR", "ArmR", 1, style, pose),
         obj("Neck", npos, list(nrot), kids=[_head(names, style, eye_comps, eye_kids)]),
@@ -166,9 +242,16 @@ def figure(name, pos=None, yaw=0, *, names=GENERIC, style="live", pose=None, com
     skirt_h = 1.6
     skin = obj(names["skin"], [0, HEM + skirt_h / 2, 0],
                comps=[kit.mesh("cone", radius=0.55, height=skirt_h, segments=14,
-                               **_look(style, "dress"))])
+                               **_look(style, "dress"))], kids=[_apron(style, -HEM - skirt_h / 2)])
     return obj(name, pos, None if yaw is None else [0, yaw, 0], active=active, tag=tag,
                comps=comps, kids=[obj(names["body"], [0, 0, 0], kids=[skin, bone])] + list(kids))
+
+
+def _apron(style, feet):
+    """The apron over the skirt's front, from the waist to a hand above the hem, lying on the
+    skirt's slope; `feet` is her feet's height in the frame it hangs in."""
+    return visual("Apron", [0, feet + 1.02, 0.34], rot=[-19, 0, 0], size=[0.4, 1.05, 0.02],
+                  **_look(style, "apron"))
 
 
 # --- the ragdolls: her body as loose rigid parts
@@ -220,28 +303,18 @@ def ragdoll(name, kind):
         visual("Shawl", [0, 0.28, -0.02], "cone", radius=0.46, height=0.5,
                **_look(style, "shawl")),
     ])
-    head = obj("head", [0, up(2.53), 0.16], [SPINE_LEAN + NECK_HUNCH + HEAD_LIFT, 0, 0], comps=[
+    head = obj("head", [0, up(2.5), 0.18], [SPINE_LEAN + NECK_HUNCH + HEAD_LIFT, 0, 0], comps=[
         sphere_collider(0.2),
         part_body(4),
         hinge("top", [0, -0.22, 0]),
-    ], kids=[
-        visual("Face", [0, 0, 0], "sphere", radius=0.2, **_look(style, "skin")),
-        visual("Hair", [0, 0.07, -0.09], "sphere", radius=0.2, **_look(style, "hair")),
-        visual("Nose", [0, -0.03, 0.22], "cone", rot=[80, 0, 0], radius=0.045, height=0.14,
-               **_look(style, "skin")),
-        visual("Eyes", [0, 0.035, 0.175], size=[0.2, 0.035, 0.03], **_look(style, "eyes")),
-        visual("Tand", [0, -0.11, 0.16], size=[0.09, 0.03, 0.04], **_look(style, "teeth")),
-    ])
+    ], kids=_face(style, obj("Eyes", [0, 0.035, 0.165], comps=[_eye_renderer(style)])))
 
     def arm(arm_name, side):
+        at_hand = [0, -ARM_LENGTH / 2 + 0.02, 0.02]
         kids = [visual("Sleeve", [0, 0, 0], "capsule", radius=0.085, height=ARM_LENGTH,
-                       **_look(style, "dress")),
-                visual("Hand", [0, -ARM_LENGTH / 2 - 0.05, 0.02], "capsule", radius=0.075,
-                       height=0.3, **_look(style, "skin"))]
+                       **_look(style, "dress")), _hand(side, style, at_hand)]
         if side > 0:
-            kids.append(visual("Bat", [0, -ARM_LENGTH / 2 - 0.1, 0.25], "cylinder",
-                               rot=[70, 0, 0], radius=0.035, height=1.0,
-                               **_look(style, "cane")))
+            kids.append(_club(style, at_hand, tilt=110))
         return obj(arm_name, [side * 0.5, up(1.75), 0.1], [ARM_LEAN * 0.5, 0, 0], comps=[
             capsule_collider(0.09, ARM_LENGTH),
             part_body(3),
@@ -258,7 +331,7 @@ def ragdoll(name, kind):
         kit.mesh("cone", radius=0.55, height=skirt_h, segments=14, **_look(style, "dress")),
         box_collider([0.72, 1.3, 0.5], center=[0, up(0.7), 0]),
         body(40, kinematic=False),
-    ], kids=legs + [top, head, arm("leftArm", -1), arm("RightArm", 1)])
+    ], kids=legs + [_apron(style, -origin), top, head, arm("leftArm", -1), arm("RightArm", 1)])
     # The dress's cone is centred on the hips part: origin - skirt_h / 2 is the hem.
     assert abs(origin - skirt_h / 2 - HEM) < 1e-6
     return obj(name, kids=[hips_part])
