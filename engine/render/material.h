@@ -32,7 +32,7 @@ struct Material {
   /// How many times over the surface gives off its own colour, lit or not: 0 for a surface that
   /// only shows what light falls on it, more for eyes and lamps that glow in the dark.
   float emission = 0;
-  std::string shader;       ///< last shader name applied, for behaviours that read it back
+  std::string shader;  ///< last shader name applied, for behaviours that read it back
 
   void setColor(const Color& c) { color = c; }
   void setAlpha(float a) { color.a = a; }
