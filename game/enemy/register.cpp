@@ -4,7 +4,10 @@
 #include "game/enemy/camera_see.h"
 #include "game/enemy/enemy_eye.h"
 #include "game/enemy/furniture_controlls.h"
+#include "game/enemy/morva_break.h"
 #include "game/enemy/morva_flags.h"
+#include "game/enemy/morva_triggers.h"
+#include "game/enemy/morva_voice.h"
 #include "game/enemy/senses.h"
 
 namespace morva::game {
@@ -14,6 +17,12 @@ void registerEnemyBehaviours(ComponentRegistry& registry) {
   registry.add<EnemyEye>();
   registry.add<furnitureControlls>();
   registry.add<camLampBlink>();
+  registry.add<MorvaBreak>();
+  registry.add<carHitMorva>();
+  registry.add<stopMorva>();
+  registry.add<morvaClosePrisondoor>();
+  registry.add<MorvaSounds>();
+  registry.add<MorvaFootstep>();
   registry.add<cameraSeeTrigger>();
   registry.add<FoV>();
   registry.add<morvaSeePlayerTrigger>();

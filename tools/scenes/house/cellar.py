@@ -878,10 +878,13 @@ def house_coffin():
     return group("CellarCoffin", [
         solid("CellarCoffinBox", at(cx, 0.4, cz), [x1 - x0, 0.8, z1 - z0],
               texture="floorWoodDark", shade=0.4),
-        visual("CellarCoffinLid", at(cx + 0.15, 0.86, cz + 0.12), size=[3.05, 0.1, 1.15],
-               rot=[0, 4, 0], texture="floorWoodDark", color=[0.7, 0.6, 0.5]),
-        visual("CellarCoffinCross", at(cx + 0.15, 0.92, cz + 0.12), size=[0.9, 0.02, 0.12],
-               rot=[0, 4, 0], texture="brassMetal"),
+        # The lid hangs on its far edge (`coffinLock`), so Morva can throw it open.
+        obj("coffinLockFrame", at(cx + 0.15, 0.81, cz + 0.12 - 0.575), [0, 4, 0], kids=[
+            obj("coffinLock", [0, 0, 0], [0, 0, 0], kids=[
+                visual("CellarCoffinLid", [0, 0.05, 0.575], size=[3.05, 0.1, 1.15],
+                       texture="floorWoodDark", color=[0.7, 0.6, 0.5]),
+                visual("CellarCoffinCross", [0, 0.11, 0.575], size=[0.9, 0.02, 0.12],
+                       texture="brassMetal")])]),
         trigger_between("bedTriggerCoffin", x0 - 0.8, x1 + 0.4, Y, Y + 2.8, 13.45, 16.8),
         kit.spot("coffintargetTemp4", at(14, 0, 16.0)),
         kit.spot("PlayerCoffinPos", at(14, 0, 16.2), 0),

@@ -276,7 +276,7 @@ def morva_clips(p):
     """Her clips on the joints of `p` (figure.paths of her animation holder)."""
     T = 1.3  # a stride: left foot forward, right foot forward
     q = T / 4
-    figure.clip("Walk", T, {
+    walk = figure.clip("Walk", T, {
         "legL": {"rot": [at(0, rot("legL", -22)), at(q, rot("legL")), at(2 * q, rot("legL", 22)),
                          at(3 * q, rot("legL")), at(T, rot("legL", -22))]},
         "legR": {"rot": [at(0, rot("legR", 22)), at(q, rot("legR")), at(2 * q, rot("legR", -22)),
@@ -293,6 +293,9 @@ def morva_clips(p):
         "neck": {"rot": [at(0, rot("neck")), at(q, rot("neck", -3)), at(2 * q, rot("neck")),
                          at(3 * q, rot("neck", -3)), at(T, rot("neck"))]},
     }, p, wrap="loop")
+    # A footfall as each foot comes down, just after it is furthest forward (MorvaFootstep).
+    walk["events"] = [{"time": kit.r(0.1 * q), "operation": "step"},
+                      {"time": kit.r(2.1 * q), "operation": "step"}]
     # Breathing: the back rises and falls, the hands twitch, the head sways.
     figure.clip("idle", 3.2, {
         "spine": {"rot": [at(0, rot("spine")), at(1.6, rot("spine", -3)), at(3.2, rot("spine"))]},
