@@ -21,6 +21,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/ads/ads.h"
 #include "game/common/register.h"
+#include "game/enemy/debug_overlay.h"
 #include "game/enemy/register.h"
 #include "game/flow/register.h"
 #include "game/flow/value_holders.h"
@@ -79,6 +80,9 @@ Game::Game(const GameOptions& opts) : options(opts) {
       loadInputBindings(options.settings, defaultBindingsFile(options.assets), w.log()));
   w.addSystem(input.get());
   w.provide<Input>(input.get());
+  // Its key is read once the input system has settled this frame's presses.
+  morvaMind = std::make_unique<game::MorvaMindOverlay>();
+  w.addSystem(morvaMind.get());
   ui = std::make_unique<UiSystem>(&w.log());
   w.addSystem(ui.get());
   w.provide<UiSystem>(ui.get());

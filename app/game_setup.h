@@ -27,6 +27,7 @@ class Host;
 }
 namespace game {
 struct ValueHolderStatics;
+class MorvaMindOverlay;
 }
 
 struct GameOptions {
@@ -58,6 +59,8 @@ struct Game {
   std::unique_ptr<ads::Ads> ads;
   std::unique_ptr<host::Host> host;
   std::unique_ptr<game::ValueHolderStatics> holderStatics;
+  // The debug overlay of Morva's mind (hidden until its key or --morva-debug shows it).
+  std::unique_ptr<game::MorvaMindOverlay> morvaMind;
 };
 
 // Registers every engine component and game behaviour (also used by the validator).

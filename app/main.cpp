@@ -14,6 +14,7 @@
 #include "app/windowed.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/input.h"
+#include "game/enemy/debug_overlay.h"
 #include "tools/recorder.h"
 #include "tools/script.h"
 #include "tools/validate.h"
@@ -38,7 +39,9 @@ constexpr const char* kUsage =
     "  --record FILE     write what you do in the window as a script that replays headless\n"
     "  --width W --height H   window or screenshot size (default 1280x720)\n"
     "  --fullscreen      start fullscreen (F11 toggles)\n"
-    "  --no-vsync        do not wait for the display\n";
+    "  --no-vsync        do not wait for the display\n"
+    "  --morva-debug S   show the overlay of Morva's mind (F3 toggles it) and print it every\n"
+    "                    S seconds of scaled time (0: never)\n";
 
 struct Args {
   bool headless = false, validate = false, fullscreen = false, vsync = true;
@@ -47,6 +50,7 @@ struct Args {
   uint64_t seed = 1;
   long frames = -1;
   double seconds = -1;
+  double morvaDebug = -1;  // seconds between prints of Morva's mind; below 0: overlay off
   float dt = 0.02f;
   int width = 1280, height = 720;
 };
@@ -116,6 +120,9 @@ int parseArgs(int argc, char** argv, Args& a) {
     } else if (flag == "--dt") {
       if (!number(n) || n <= 0 || n > 1) return usageError("--dt needs a number in (0, 1]");
       a.dt = static_cast<float>(n);
+    } else if (flag == "--morva-debug") {
+      if (!number(n) || n < 0) return usageError("--morva-debug needs a number of seconds");
+      a.morvaDebug = n;
     } else if (flag == "--width") {
       if (!number(n) || n < 64) return usageError("--width needs a size");
       a.width = static_cast<int>(n);
@@ -160,6 +167,18 @@ struct SceneReporter {
   }
 };
 
+// --morva-debug: the overlay drawn in the window and in screenshots, and her mind printed
+// every so many seconds.
+void showMorvaMind(morva::Game& game, const Args& a, bool drawn) {
+  if (a.morvaDebug < 0) return;
+  game.morvaMind->shown = drawn;
+  game.morvaMind->dumpEvery = a.morvaDebug;
+  game.morvaMind->print = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+}
+
 // Where the player ended up, so a replay can be compared with the session it came from.
 void reportPlayer(morva::World& world) {
   if (morva::Object* player = world.find("Player")) {
@@ -171,6 +190,7 @@ void reportPlayer(morva::World& world) {
 int runHeadless(const Args& a) {
   morva::Game game(gameOptions(a, false));
   morva::World& world = *game.world;
+  showMorvaMind(game, a, !a.screenshot.empty());
   std::vector<morva::ScriptLine> script;
   if (!a.script.empty()) {
     std::ifstream in(a.script);
@@ -221,6 +241,7 @@ int runHeadless(const Args& a) {
 int runScreenshotOrWindow(const Args& a) {
   morva::Game game(gameOptions(a, a.screenshot.empty()));
   morva::World& world = *game.world;
+  showMorvaMind(game, a, true);
   if (!world.loadSceneNow(a.scene)) {
     std::fprintf(stderr, "morva: scene \"%s\" could not be loaded\n", a.scene.c_str());
     return 1;

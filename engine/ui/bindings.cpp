@@ -80,6 +80,7 @@ class Parser {
     if (key == "lookpad.mouseScale") return number(key, value, b_.lookMouseScale);
     if (key == "lookpad.gamepadSpeed") return number(key, value, b_.lookGamepadSpeed);
     if (key == "gamepad.deadZone") return deadZone(value);
+    if (key == "debug.morva") return void(inputs(key, value, b_.morvaDebug));
     if (key.rfind("button.", 0) == 0 && key.size() > 7) {
       std::vector<std::string> names;
       if (inputs(key, value, names)) b_.buttons[key.substr(7)] = names;

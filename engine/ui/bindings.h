@@ -15,6 +15,8 @@
 //   lookpad.mouseScale = 1           pixels of drag per pixel of mouse motion
 //   lookpad.gamepadSpeed = 900       pixels of drag per second at full deflection
 //   gamepad.deadZone = 0.2           deflection below this counts as centred
+//   debug.morva = F3                 keys that show or hide the debug overlay of Morva's mind
+//                                    (a developer's switch, not a control of the game)
 //   button.pickUpButton = E, gamepad.a   keys / gamepad buttons that tap a control object;
 //                                    a press taps the control shown at that moment, so one
 //                                    key may serve a button and the one that replaces it
@@ -49,6 +51,8 @@ struct InputBindings {
   std::string lookGamepad = "right";
   float lookGamepadSpeed = 900;
   float gamepadDeadZone = 0.2f;
+  // Shows or hides the debug overlay of Morva's mind.
+  std::vector<std::string> morvaDebug{"F3"};
   // Control object name → keys and gamepad buttons ("gamepad.a") that tap it.
   std::map<std::string, std::vector<std::string>> buttons;
 

@@ -54,6 +54,50 @@ TEST_F(Controller, WhatTheBodyCarriesNeverPushesIt) {
   EXPECT_TRUE(cc->isGrounded());
 }
 
+TEST_F(Controller, WalksJumpsAndCrouchesTheSameWithTheHeadsSphereAsWithout) {
+  // The same walk, jump, crouch under a beam and stand up, once with a bare capsule and once
+  // with the head's camera and its sphere: the capsule's path is the same step for step.
+  box("LowBeam", {8, 2.0f, 5}, {9, 4, 7});
+  auto walk = [&](bool withHead) {
+    CharacterController* cc = player({kMiddleWest + 0.7f, 0, 6});
+    if (withHead) {
+      Object* head = world.create("CameraShakeAnim", &cc->object());
+      head->transform().setLocalPosition({0, 0.786f, 0});
+      Object* eye = world.create("Main Camera", head);
+      eye->addComponent<SphereCollider>()->radius = 0.15f;
+    }
+    std::vector<Vec3> path;
+    auto run = [&](Vec3 speed, int n) {
+      walker->speed = speed;
+      for (int i = 0; i < n; ++i) {
+        steps(1);
+        path.push_back(at(cc));
+      }
+    };
+    run({0, 0, 0}, 5);
+    run({2, 0, 0}, 20);
+    run({2, 14, 0}, 6);  // a jump: a burst upwards, then gravity alone
+    run({2, 0, 0}, 60);
+    EXPECT_LT(at(cc).x, 8) << "stopped by the beam standing";
+    cc->setHeight(1.8f);
+    run({2, 0, 0}, 60);
+    EXPECT_GT(at(cc).x, 9.5f) << "crouched under it";
+    cc->setHeight(kPlayerHeight);
+    run({0, 0, 0}, 10);
+    world.destroy(&cc->object());
+    steps(1);
+    return path;
+  };
+  std::vector<Vec3> bare = walk(false), withHead = walk(true);
+  ASSERT_EQ(bare.size(), withHead.size());
+  float highest = 0;
+  for (size_t i = 0; i < bare.size(); ++i) {
+    highest = std::max(highest, bare[i].y);
+    ASSERT_NEAR(glm::distance(bare[i], withHead[i]), 0, 1e-4f) << "step " << i;
+  }
+  EXPECT_GT(highest, kPlayerHeight / 2 + 0.5f) << "the jump left the floor";
+}
+
 TEST_F(Controller, ReportsAirborneAfterWalkingOffTheLedgeAndLandsBelow) {
   // Off the balcony's open edge, down into the courtyard.
   CharacterController* cc = player({kBalcony.x, kStorey, kBalconyEdgeZ + 1.2f});

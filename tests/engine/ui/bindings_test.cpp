@@ -30,6 +30,13 @@ TEST(BindingsTableTest, TheShippedTableSaysWhatTheBuiltInDefaultsSay) {
       InputBindings::parse(readAll(shippedTable()), "default_bindings.txt", {}, problems);
   EXPECT_TRUE(problems.empty()) << problems.front();
   EXPECT_EQ(read, InputBindings::defaults());
+  // The debug key is written out in the shipped table, not only left to its default.
+  InputBindings unbound;
+  unbound.morvaDebug.clear();
+  EXPECT_EQ(InputBindings::parse(readAll(shippedTable()), "default_bindings.txt", unbound,
+                                 problems)
+                .morvaDebug,
+            std::vector<std::string>{"F3"});
 }
 
 TEST(BindingsTableTest, ReadsEveryKindOfEntry) {
@@ -43,6 +50,7 @@ TEST(BindingsTableTest, ReadsEveryKindOfEntry) {
       "lookpad.object = lookArea\n"
       "lookpad.mouseScale = 2.5\n"
       "gamepad.deadZone = 0\n"
+      "debug.morva = F5, gamepad.back\n"
       "button.openDoorButton = Space, gamepad.rightshoulder\n"
       "button.hitDoorButton = none\n",
       "bindings.txt", InputBindings::defaults(), problems);
@@ -56,6 +64,7 @@ TEST(BindingsTableTest, ReadsEveryKindOfEntry) {
   EXPECT_EQ(b.lookObjects, std::vector<std::string>{"lookArea"});
   EXPECT_EQ(b.lookMouseScale, 2.5f);
   EXPECT_EQ(b.gamepadDeadZone, 0);
+  EXPECT_EQ(b.morvaDebug, (std::vector<std::string>{"F5", "gamepad.back"}));
   EXPECT_EQ(b.buttons["openDoorButton"],
             (std::vector<std::string>{"Space", "gamepad.rightshoulder"}));
   EXPECT_TRUE(b.buttons["hitDoorButton"].empty());
