@@ -37,9 +37,16 @@ void FoV::update() {
   if (!physics->sphereCast(her.position(), radius, her.forward(),
                            std::numeric_limits<float>::infinity(), hit))
     return;
+  const bool wasInRange = playerInRange;
   playerInRange = hit.object && hit.object->compareTag("Player");
   log().debug(playerInRange ? "player in Range" : "player not in Range");
-  if (morvaController) morvaController->playerStartCar = playerInRange;
+  if (!morvaController) return;
+  // The alert is shared with the car's engine: the cast takes back only the alert it gave,
+  // so a wall ahead of her does not silence the engine she has just heard.
+  if (playerInRange)
+    morvaController->playerStartCar = true;
+  else if (wasInRange)
+    morvaController->playerStartCar = false;
 }
 
 // --- morvaSeePlayerTrigger

@@ -2,7 +2,8 @@
 // Morva's other senses: a sphere cast straight ahead of her (FoV), and the trigger volumes
 // around her and in the garage that set her flags.
 //
-// FoV: a player standing in her path, however far, alerts her as the car's engine does.
+// FoV: a player standing in her path, however far, alerts her as the car's engine does; when
+//   he leaves it the cast takes back its own alert, never the engine's.
 // morvaSeePlayerTrigger: within her reach a player in the volume around her is seen.
 // MorvaCloseSensor: the player walking into her while she is blinded by pepper wakes her up.
 // morvaStandCarTrigger: she stands beside the car's driver door.

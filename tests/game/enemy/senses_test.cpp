@@ -15,8 +15,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/input.h"
 #include "game/enemy/cam_lamp_blink.h"
 #include "game/enemy/camera_see.h"
+#include "game/enemy/debug_overlay.h"
 #include "game/enemy/enemy_eye.h"
 #include "game/enemy/morva_flags.h"
 #include "game/enemy/senses.h"
@@ -251,6 +254,12 @@ TEST_F(SensesTest, TheSphereCastAheadOfHerAlertsHerToThePlayerAndLogsWhatItHit) 
   EXPECT_FALSE(morva->playerStartCar);
   EXPECT_TRUE(world().log().contains("player not in Range"));
   EXPECT_FALSE(world().log().contains("player in Range"));
+
+  // Something else alerted her (the car's engine): a wall ahead does not take that back.
+  morva->playerStartCar = true;
+  frames(2);
+  EXPECT_TRUE(morva->playerStartCar);
+  EXPECT_FALSE(fov->playerInRange);
 
   // Turned to an empty side of the world it hits nothing and changes nothing.
   fov->playerInRange = true;
@@ -551,6 +560,130 @@ TEST_F(LampTest, SilencedDuringTheGreyHalfItShowsRedOnceWithoutABeep) {
   EXPECT_EQ(lamp->beeps, 0);
   runFor(1);
   EXPECT_EQ(texture(), "camLampGrey");
+}
+
+// --- the real house
+
+class HouseSensesTest : public GameTest {
+ public:
+  void SetUp() override {
+    GameTest::SetUp();
+    load("Scene");
+    frames(3);
+  }
+  // Her feet at `feet` turned to `yaw` (0 north, 90 east), the player's feet at `player`.
+  void stand(Vec3 feet, float yaw, Vec3 player) {
+    Object& her = object("MorvaParent");
+    her.transform().setPosition(feet);
+    her.transform().setEulerAngles({0, yaw, 0});
+    object("Player").transform().setPosition(player + Vec3(0, 1.38f, 0));
+  }
+  EnemyAIMorva& morva() { return *object("MorvaParent").getComponent<EnemyAIMorva>(); }
+  EnemyEye& eye() { return *object("MorvaEyes").getComponent<EnemyEye>(); }
+};
+
+TEST_F(HouseSensesTest, HerEyeIsWiredToThePlayersEyePoint) {
+  EXPECT_EQ(eye().target.get(), &object("Main Camera"));
+  EXPECT_EQ(eye().myTransform.get(), &object("MorvaEyes"));
+  EXPECT_EQ(eye().layerMask, ~(1 << EnemyEye::kPlayerBodyLayer));
+  ASSERT_NE(eye().cam, nullptr);
+  EXPECT_FALSE(eye().cam->enabled()) << "her eye camera renders nothing";
+  auto* sphere = object("Main Camera").getComponent<SphereCollider>();
+  ASSERT_NE(sphere, nullptr);
+  EXPECT_FALSE(sphere->isTrigger);
+  EXPECT_FLOAT_EQ(sphere->radius, 0.15f);
+  EXPECT_FLOAT_EQ(object("MorvaParent").getComponent<FoV>()->radius, 1.0f);
+}
+
+TEST_F(HouseSensesTest, SheSeesThePlayerAcrossTheHallButNotThroughTheLivingRoomWall) {
+  // The hall, lit by its lamps: she stands by the exit door and looks north along it.
+  stand({13.5f, 0, 1.5f}, 0, {13.5f, 0, 8.5f});
+  morva().seePlayer = false;
+  frames(2);
+  EXPECT_TRUE(morva().seePlayer) << verdictName(eye().lastVerdict);
+  // The player in the living room behind the wall between it and the hall, straight ahead of
+  // her as she looks west.
+  stand({12.5f, 0, 8}, -90, {5, 0, 8});
+  frames(1);
+  EXPECT_FALSE(morva().seePlayer) << verdictName(eye().lastVerdict);
+  EXPECT_EQ(eye().lastVerdict, EnemyEye::Verdict::Blocked);
+}
+
+// --- the debug overlay of her mind
+
+bool mentions(const std::vector<std::string>& lines, const std::string& text) {
+  for (const auto& line : lines)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(SensesTest, TheOverlayTellsHerFlagsTargetSightAndNoiseMarkers) {
+  difficulty(kNormal);
+  frames(1);
+  morva->huntPlayer = true;
+  morva->hitByArrow = true;
+  Object* nav5 = world().create("Nav5");
+  nav5->transform().setPosition({3, 0, 4});
+  morva->target.reset(nav5);
+  morva->distanceWaypoint = 5;
+  world().create("TempNavObjects(Clone)")->transform().setPosition({1, 0, 2});
+  world().create("(Clone)Old");
+  world().create("(Clone)Old");
+  auto lines = morvaMindLines(world());
+  EXPECT_TRUE(mentions(lines, "hunting YES")) << morvaMindLine(world());
+  EXPECT_TRUE(mentions(lines, "following no"));
+  EXPECT_TRUE(mentions(lines, "seeing YES"));
+  EXPECT_TRUE(mentions(lines, "knock-out: arrow"));
+  EXPECT_TRUE(mentions(lines, "target: Nav5, 5.0 m"));
+  EXPECT_TRUE(mentions(lines, "eye: seen, range 26.5 m (700 m2), player 25.0 m"));
+  EXPECT_TRUE(mentions(lines, "noise markers: 1 new, 2 old, newest at (1.0, 0.0, 2.0)"));
+  EXPECT_EQ(morvaMindLine(world()).find('\n'), std::string::npos);
+}
+
+TEST_F(SensesTest, ItsKeyShowsAndHidesTheOverlay) {
+  auto& overlay = *game->morvaMind;
+  ASSERT_FALSE(overlay.shown);
+  EXPECT_EQ(world().find(MorvaMindOverlay::kRootName), nullptr);
+  // A camera behind her, looking where she looks, so her target shows in the 3D view.
+  Object* view = world().create("View");
+  view->transform().setPosition({0, 3, -4});
+  view->addComponent<Camera>();
+  morva->target.reset(head);
+  game->input->keyDown("F3");
+  frames(1);
+  game->input->keyUp("F3");
+  frames(1);
+  EXPECT_TRUE(overlay.shown);
+  Object* root = world().find(MorvaMindOverlay::kRootName);
+  ASSERT_NE(root, nullptr);
+  ASSERT_FALSE(root->children().empty());
+  Object* panel = root->children()[0];
+  ASSERT_EQ(panel->name(), "Panel");
+  ASSERT_FALSE(panel->children().empty());
+  Object* text = panel->children()[0];
+  EXPECT_NE(text->getComponent<Text>()->text.find("MORVA"), std::string::npos);
+  std::vector<std::string> labels;
+  for (Object* marker : root->children())
+    if (marker->activeSelf() && marker->name() == "Marker")
+      labels.push_back(marker->getComponent<Text>()->text);
+  EXPECT_EQ(labels, (std::vector<std::string>{"M", "T"}));
+
+  game->input->keyDown("F3");
+  frames(1);
+  game->input->keyUp("F3");
+  frames(2);
+  EXPECT_FALSE(overlay.shown);
+  EXPECT_EQ(world().find(MorvaMindOverlay::kRootName), nullptr);
+}
+
+TEST_F(SensesTest, AHeadlessRunPrintsHerMindEverySoManySeconds) {
+  std::vector<std::string> printed;
+  game->morvaMind->dumpEvery = 1;
+  game->morvaMind->print = [&](const std::string& line) { printed.push_back(line); };
+  runFor(2.99);
+  ASSERT_EQ(printed.size(), 3u);
+  EXPECT_NE(printed[0].find("MORVA"), std::string::npos);
+  EXPECT_NE(printed[2].find("2.0"), std::string::npos) << printed[2];
 }
 
 }  // namespace

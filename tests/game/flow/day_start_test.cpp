@@ -321,7 +321,9 @@ TEST_F(DayStartTest, EveryLaterMorningGivesMorvaBackHerEyesAndClearsHerDay) {
   EXPECT_TRUE(m.playerHiding);
   finishMorning();
   EXPECT_TRUE(m.enabled());
-  EXPECT_EQ(eye->seeRange, 200);
+  // The morning hands her eye its full range back; the eye then keeps it by the difficulty
+  // and what the player does: on normal, standing and no longer hiding, 26.5 m.
+  EXPECT_EQ(eye->seeRange, 700);
   EXPECT_EQ(m.timerBed, 0);
   EXPECT_FALSE(m.playerNearMorva || m.playerHaveTeddy || m.playerHiding || m.morvaInBastu ||
                m.bastuTimeOff);

@@ -40,6 +40,7 @@ import wire_item_uses  # noqa: E402
 import wire_pick_up  # noqa: E402
 import wire_car  # noqa: E402
 import wire_doors  # noqa: E402
+import wire_senses  # noqa: E402
 import wire_reactions  # noqa: E402
 
 AREAS = [cellar, ground, garage, upper, attic, yard, boundary, rigs, ui]
@@ -76,7 +77,7 @@ def build():
     # Behaviours hung on objects other modules built, one module per family of behaviours.
     for wiring in (wire_day_start, wire_day_end, wire_losses, wire_endings, wire_exit_door,
                    wire_inventory, wire_item_uses, wire_pick_up, wire_doors, wire_car,
-                   wire_reactions):
+                   wire_reactions, wire_senses):
         wiring.wire(objects)
         if hasattr(wiring, "wire_templates"):
             wiring.wire_templates(templates)
