@@ -28,6 +28,7 @@
 #include "game/items/pick_up.h"
 #include "game/player/player_crawl.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/house_places.h"
 
 namespace morva::testing {
 namespace {
@@ -607,6 +608,34 @@ TEST_F(HouseSensesTest, SheSeesThePlayerAcrossTheHallButNotThroughTheLivingRoomW
   frames(1);
   EXPECT_FALSE(morva().seePlayer) << verdictName(eye().lastVerdict);
   EXPECT_EQ(eye().lastVerdict, EnemyEye::Verdict::Blocked);
+}
+
+TEST_F(HouseSensesTest, SheStandsBesideTheCarInTheGarage) {
+  stand(house::places::kCartargetTemp, 0, {12.5f, 0, 6.5f});
+  frames(3);
+  EXPECT_TRUE(morva().morvaStandBesideCar);
+  // Her own 3 m volume counts as her too (it carries her tag), so she steps well away.
+  stand({20, 0, 5}, 0, {12.5f, 0, 6.5f});
+  frames(3);
+  EXPECT_FALSE(morva().morvaStandBesideCar);
+}
+
+TEST_F(HouseSensesTest, TheCellsCameraLocksThePlayerInAndCallsHer) {
+  object("Player").transform().setPosition(house::places::kCellarCell + Vec3(0, 1.4f, 0));
+  frames(2);
+  auto* cam = object("kameraSeeTrigger").getComponent<cameraSeeTrigger>();
+  EXPECT_TRUE(cam->camSee);
+  EXPECT_TRUE(morva().playerInPrison);
+  EXPECT_TRUE(object("HandHolder").getComponent<PickUp>()->playerInPrison);
+  EXPECT_NE(world().find("noiceObject1"), nullptr);
+  EXPECT_EQ(world().find("noiceObject2"), nullptr);
+  runFor(1.2);
+  EXPECT_FALSE(object("prisonDoor").getComponent<prisonDoorOpenClose>()->DoorOpen);
+  auto* lamp = object("Kameralampa").getComponent<camLampBlink>();
+  bool sawRed = false, sawGrey = false;
+  for (int i = 0; i < 60; ++i, frames(1)) (lamp->showingRed ? sawRed : sawGrey) = true;
+  EXPECT_TRUE(sawRed && sawGrey) << "the lamp blinks";
+  EXPECT_TRUE(object("Kameralampa").getComponent<Light>()->enabled() == lamp->showingRed);
 }
 
 // --- the debug overlay of her mind
