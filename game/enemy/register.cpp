@@ -8,6 +8,8 @@
 #include "game/enemy/morva_flags.h"
 #include "game/enemy/morva_triggers.h"
 #include "game/enemy/morva_voice.h"
+#include "game/enemy/noise_props.h"
+#include "game/enemy/noise_sources.h"
 #include "game/enemy/senses.h"
 
 namespace morva::game {
@@ -16,6 +18,21 @@ void registerEnemyBehaviours(ComponentRegistry& registry) {
   registry.add<EnemyAIMorva>();
   registry.add<EnemyEye>();
   registry.add<furnitureControlls>();
+  registry.add<MorvaHear>();
+  registry.add<klockaTrigger>();
+  registry.add<klockaRinger>();
+  registry.add<noiceObjectFalls>();
+  registry.add<objectFallFloor>();
+  registry.add<ObjectFallFloorMultiple>();
+  registry.add<ObjectFallFloorDestroys>();
+  registry.add<ljusstakeFallFloar>();
+  registry.add<objectsFallFloorTavla>();
+  registry.add<HandObjectFalls>();
+  registry.add<PlanksMakesSound>();
+  registry.add<KartongMakeSound>();
+  registry.add<objectSoundAndDestroys>();
+  registry.add<destroyTempNav>();
+  registry.add<triggerFallFloor>();
   registry.add<camLampBlink>();
   registry.add<MorvaBreak>();
   registry.add<carHitMorva>();

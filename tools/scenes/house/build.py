@@ -42,6 +42,7 @@ import wire_car  # noqa: E402
 import wire_doors  # noqa: E402
 import wire_senses  # noqa: E402
 import wire_reactions  # noqa: E402
+import wire_noise  # noqa: E402
 
 AREAS = [cellar, ground, garage, upper, attic, yard, boundary, rigs, ui]
 
@@ -54,13 +55,30 @@ FURNITURE = ["LitetBordVR", "LampaVR", "TavlaVR", "RumBVTavla", "RumBVLampa", "L
              "Pedistal", "ManikinDoll", "MetalCanOuthouse", "OldHouseTavla"]
 
 
+def _retarget(value, old, new):
+    """A field value with the references into `old` pointing into `new` instead."""
+    if isinstance(value, str) and (value == old or value.startswith(old + "/")):
+        return new + value[len(old):]
+    if isinstance(value, list):
+        return [_retarget(v, old, new) for v in value]
+    if isinstance(value, dict):
+        return {k: _retarget(v, old, new) for k, v in value.items()}
+    return value
+
+
 def furniture_templates(objects):
     out = []
     for name in FURNITURE:
-        piece, _ = kit.find(objects, name)
+        piece, chain = kit.find(objects, name)
         t = copy.deepcopy(piece)
         t.pop("position", None)
         t.pop("rotation", None)
+        # What the piece's own behaviours reference inside it, each copy finds in itself.
+        piece_path = "/".join(o["name"] for o in chain)
+        for o, _ in kit.walk([t]):
+            for c in o.get("components", []):
+                if "fields" in c:
+                    c["fields"] = _retarget(c["fields"], piece_path, "@" + name)
         out.append(t)
     return out
 
@@ -74,14 +92,15 @@ def build():
             templates += area.templates()
     # Items go last: their stashes hang inside containers the areas built.
     items.place(objects)
+    # The items' drop templates go in before the wiring, which hangs behaviours on them too.
+    templates += items.templates()
     # Behaviours hung on objects other modules built, one module per family of behaviours.
     for wiring in (wire_day_start, wire_day_end, wire_losses, wire_endings, wire_exit_door,
                    wire_inventory, wire_item_uses, wire_pick_up, wire_doors, wire_car,
-                   wire_reactions, wire_senses):
+                   wire_reactions, wire_senses, wire_noise):
         wiring.wire(objects)
         if hasattr(wiring, "wire_templates"):
             wiring.wire_templates(templates)
-    templates += items.templates()
     templates += furniture_templates(objects)
     scene = {
         "scene": "Scene",

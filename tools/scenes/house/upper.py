@@ -94,13 +94,13 @@ def noise_trigger(center, size):
     return trigger("NoiseTrigger", center, size)
 
 
-def wall_picture(name, pos, yaw, w, h, *, canvas="paintingCanvas"):
+def wall_picture(name, pos, yaw, w, h, *, canvas="paintingCanvas", lean=4):
     """A framed picture the player can knock down: a dynamic body standing on a picture ledge,
     leaning back against the wall, its face's trigger meeting the floor when it has fallen."""
     fx, fz = math.sin(math.radians(yaw)), math.cos(math.radians(yaw))
     # `pos` is the picture's centre; it leans with its foot 0.09 m off the wall.
     p = props.painting(name, pos, yaw, w=w, h=h, static=False, canvas=canvas)
-    p["rotation"] = [-4, yaw, 0]
+    p["rotation"] = [-lean, yaw, 0]
     p["children"].append(noise_trigger([0, 0, 0.09], [w * 0.8, h * 0.8, 0.06]))
     ledge_c = [pos[0] - fx * 0.03, pos[1] - h / 2 - 0.03, pos[2] - fz * 0.03]
     ledge = solid(name + "Ledge", ledge_c, [w + 0.2, 0.05, 0.18] if abs(fz) > 0.5 else
@@ -846,7 +846,8 @@ def player_bedroom():
         drawer("loda1", 0.6 - 0.14, 0.62, 0.42, 0.26, 1, -d / 2)]))
     kids.append(props.desk_lamp("BedsideLampSR1", [19.25, UF + 0.9, 18.25], 0, static=True,
                                 lit=True))
-    kids += wall_picture("TavlaSR1", [23.82, 6.4, 17.0], -90, 1.1, 0.85)
+    # Leaning, this one slid off its ledge by itself within a second; it stands upright.
+    kids += wall_picture("TavlaSR1", [23.82, 6.4, 17.0], -90, 1.1, 0.85, lean=0)
     c = props.chair("ChairSR1", [22.5, UF, 15.5], -100, static=False)
     c["children"].append(noise_trigger([0, 1.55, -0.3], [0.75, 0.3, 0.2]))
     kids.append(c)
