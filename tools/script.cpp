@@ -12,6 +12,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout.h"
+#include "game/enemy/debug_overlay.h"
 #include "tools/field_text.h"
 
 namespace morva {
@@ -157,6 +158,12 @@ class Runner {
   std::string readPosition(const Words& a);
   std::string readPlayed(const Words& a);
   std::string readField(const Words& a);
+  // What the debug overlay shows of Morva's mind, as one line ("none" without her).
+  std::string readMorva(const Words&) {
+    std::string line = game::morvaMindLine(world_);
+    return line.empty() ? "none" : line;
+  }
+  void refuseMorva(const Words&) { throw ScriptError("Morva's mind is printed, not expected"); }
   void comparePosition(const Words& a);
 
  private:
@@ -190,6 +197,7 @@ const Subject kSubjects[] = {
      &Runner::comparePosition},
     {"played", "CLIP", "CLIP", &Runner::readPlayed},
     {"field", "OBJECT/Type.field", "OBJECT/Type.field == VALUE", &Runner::readField},
+    {"morva", "", "", &Runner::readMorva, &Runner::refuseMorva},
 };
 
 const Subject& subjectOf(const Words& w) {

@@ -138,7 +138,7 @@ TEST(ScriptSyntax, EachCommandsShapeIsCheckedBeforeAnythingRuns) {
        "line 1: \"call\" takes 1 argument(s): call OBJECT/Type.operation"},
       {"expect",
        "line 1: \"expect\" needs one of: scene, time, setting, active, tag, position, "
-       "played, field"},
+       "played, field, morva"},
       {"expect weather sunny", "line 1: cannot expect \"weather\""},
       {"print weather", "line 1: cannot print \"weather\""},
       {"expect scene", "line 1: \"expect scene\" takes 1 argument(s): expect scene NAME"},
@@ -230,6 +230,12 @@ TEST_F(ScriptTest, TimeIsTheScaledTimeOfTheRun) {
   EXPECT_EQ(run("frames 5\nprint time\nexpect time 0.1 0.001"), "");
   EXPECT_EQ(printed.str(), "time = 0.10\n");
   EXPECT_EQ(run("expect time 0.3 0.05"), "test.script:1: expected time 0.3 within 0.05, saw 0.10");
+}
+
+TEST_F(ScriptTest, MorvasMindIsPrintedNotExpected) {
+  EXPECT_EQ(run("print morva"), "");
+  EXPECT_EQ(printed.str(), "morva = none\n") << "no Morva in this world";
+  EXPECT_EQ(run("expect morva"), "test.script:1: Morva's mind is printed, not expected");
 }
 
 TEST_F(ScriptTest, FaceTurnsAnObjectAboutTheVertical) {
