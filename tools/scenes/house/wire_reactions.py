@@ -63,18 +63,9 @@ def wire(objects):
     _volumes(objects, p)
 
 
-def _joints_wait_for_the_break(parts):
-    """A joint between a part riding on the hips and the hips themselves would drag the hips
-    after the part that follows them, and the body would drift; the break switches them on
-    once the parts are loose."""
-    for part in parts:
-        for c in part.get("components", []):
-            if c["type"] == "HingeJoint":
-                c["enabled"] = False
-
-
 def wire_templates(templates):
-    """The break rides on each ragdoll's chest, which carries the volume that meets the floor."""
+    """The break rides on each ragdoll's chest, which carries the volume that meets the floor.
+    The parts' hinges wait switched off (figure.ragdoll); the break switches them on."""
     for template in templates:
         crash = BREAKING_RAGDOLLS.get(template["name"])
         if not crash:
@@ -82,7 +73,6 @@ def wire_templates(templates):
         at = "@" + template["name"]
         hips = at + "/ragdollTexture"
         parts = template["children"][0]["children"]
-        _joints_wait_for_the_break(parts)
         chest = next(o for o in parts if o["name"] == "top")
         put(chest, "MorvaBreak", parent=at, top=hips + "/top", head=hips + "/head",
             leftArm=hips + "/leftArm", RightArm=hips + "/RightArm", crashLjud=crash,
