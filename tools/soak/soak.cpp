@@ -41,6 +41,7 @@
 #include "app/game_setup.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_components.h"
+#include "engine/nav/navigation.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout.h"
 #include "game/enemy/morva_flags.h"
@@ -233,7 +234,7 @@ class Wanderer {
 struct Stuck {
   int game = 0, day = 0;
   double dayTime = 0;
-  Vec3 her, goal;
+  Vec3 her, goal, pathEnd;
   std::string goalName, path;
   float measure = 0;
 };
@@ -275,8 +276,12 @@ class StuckWatch {
     const NavMeshAgent* agent = m.navComponent;
     float measure = glm::length(goalAt - her);
     std::string path = "none";
+    Vec3 pathEnd = her;
     if (agent && agent->hasPath()) {
-      measure = agent->remainingDistance() + glm::length(goalAt - agent->destination());
+      // A goal off her mesh, or cut off from her part of it, leaves a partial path: what is
+      // left beyond its end counts too.
+      if (!agent->pathCorners().empty()) pathEnd = agent->pathCorners().back();
+      measure = agent->remainingDistance() + glm::length(goalAt - pathEnd);
       path = agent->pathStatus() == NavPathStatus::Complete ? "complete" : "partial";
     }
     if (!watching_ || goal != goal_ || measure <= best_ - 1.0f ||
@@ -291,7 +296,8 @@ class StuckWatch {
     }
     if (reported_ || now - since_ < seconds_) return std::nullopt;
     reported_ = true;
-    return Stuck{where.game, where.day, where.dayTime, her, goalAt, goal->name(), path, measure};
+    return Stuck{where.game, where.day,    where.dayTime, her,    goalAt,
+                 pathEnd,    goal->name(), path,          measure};
   }
 
  private:
@@ -476,13 +482,48 @@ class Soak {
   void report(const Stuck& s) {
     std::printf(
         "stuck: level %s seed %llu game %d day %d at %.1f s of play: she stands at %s, goal "
-        "\"%s\" at %s, %.1f m away (path %s), not 1 m closer in %.0f s; again with: morva_soak "
-        "--level %s --seed %llu --first-game %d --days %d --verbose\n",
+        "\"%s\" at %s, %.1f m away (path %s, ending at %s), not 1 m closer in %.0f s; again "
+        "with: morva_soak --level %s --seed %llu --first-game %d --days %d --verbose\n",
         o_.level.name, static_cast<unsigned long long>(o_.seed), s.game, s.day, s.dayTime,
         at(s.her).c_str(), s.goalName.c_str(), at(s.goal).c_str(), s.measure, s.path.c_str(),
-        o_.stuckSeconds, o_.level.name, static_cast<unsigned long long>(o_.seed), s.game, s.day);
+        at(s.pathEnd).c_str(), o_.stuckSeconds, o_.level.name,
+        static_cast<unsigned long long>(o_.seed), s.game, s.day);
+    if (o_.verbose) carving(s);
     std::fflush(stdout);
     tally_.stuck.push_back(s);
+  }
+
+  // What cuts her off: the obstacles carving her mesh now (open doors carve while they stand
+  // open), and whether her path would reach the goal without them.
+  void carving(const Stuck& s) {
+    Navigation* nav = game_->navigation.get();
+    if (!nav) return;
+    std::vector<NavMeshObstacle*> carving;
+    for (NavMeshObstacle* o : game_->world->live<NavMeshObstacle>())
+      if (o->wantsCarve()) carving.push_back(o);
+    for (NavMeshObstacle* o : carving) {
+      Vec3 middle = o->transform().transformPoint(o->center);
+      std::printf("  carving: %s (tag %s) at %s, %.1f m from her path's end\n",
+                  o->object().path().c_str(), o->object().tag().c_str(), at(middle).c_str(),
+                  glm::length(middle - s.pathEnd));
+    }
+    for (NavMeshObstacle* o : carving) o->setCarving(false);
+    nav->updateCarving();
+    NavPath path = nav->findPath(s.her, s.goal);
+    std::printf("  without them her path would be %s\n",
+                path.status == NavPathStatus::Complete ? "complete" : "partial still");
+    for (NavMeshObstacle* o : carving) o->setCarving(true);
+    nav->updateCarving();
+    if (path.status != NavPathStatus::Complete) return;
+    // The ones that cut her off alone: her path is whole with just that one not carving.
+    for (NavMeshObstacle* o : carving) {
+      o->setCarving(false);
+      nav->updateCarving();
+      if (nav->findPath(s.her, s.goal).status == NavPathStatus::Complete)
+        std::printf("  cut off by %s alone\n", o->object().path().c_str());
+      o->setCarving(true);
+      nav->updateCarving();
+    }
   }
 
   template <class T>
