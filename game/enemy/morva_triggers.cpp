@@ -12,6 +12,14 @@ namespace {
 constexpr const char* kMorvaTag = "morva";
 constexpr const char* kMorvaName = "MorvaParent";
 
+// Her body itself: the volumes around her (her reach, her sight) carry her tag too, but a
+// bumper or a doorway they touch has not met her yet.
+bool isHerBody(const Component& other) {
+  if (!other.object().compareTag(kMorvaTag)) return false;
+  const auto* collider = dynamic_cast<const Collider*>(&other);
+  return !(collider && collider->isTrigger);
+}
+
 EnemyAIMorva* morvaOf(const Ref<Object>& holder) {
   return holder ? holder->getComponent<EnemyAIMorva>() : nullptr;
 }
@@ -33,7 +41,7 @@ void carHitMorva::update() {
 
 // Standing in the volume beside the car she is not in its way.
 void carHitMorva::onTriggerEnter(Component& other) {
-  if (!other.object().compareTag(kMorvaTag) || noMoreHit) return;
+  if (!isHerBody(other) || noMoreHit) return;
   EnemyAIMorva* ai = morvaOf(Morva);
   if (!ai || ai->morvaStandBesideCar) return;
   noMoreHit = true;
@@ -54,7 +62,7 @@ void stopMorva::declare(Declaration& d) {
 
 // A plank the player has knocked off already is gone from the scene, and falls no more.
 void stopMorva::onTriggerEnter(Component& other) {
-  if (!other.object().compareTag(kMorvaTag)) return;
+  if (!isHerBody(other)) return;
   const std::pair<const char*, Ref<Object>*> planks[] = {
       {"PlankaVind", &planka1}, {"PlankaVind2", &planka2}, {"PlankaVind3", &planka3}};
   for (auto [name, plank] : planks) {
@@ -94,7 +102,7 @@ void morvaClosePrisondoor::onTriggerEnter(Component& other) {
     playerEscaped = true;
     return;
   }
-  if (!other.object().compareTag(kMorvaTag) || playerEscaped) return;
+  if (!isHerBody(other) || playerEscaped) return;
   if (ai->seePlayer) {
     ai->prisondoorClosed = false;
     return;
@@ -112,7 +120,7 @@ void morvaClosePrisondoor::onTriggerEnter(Component& other) {
 }
 
 void morvaClosePrisondoor::onTriggerStay(Component& other) {
-  if (!other.object().compareTag(kMorvaTag)) return;
+  if (!isHerBody(other)) return;
   if (EnemyAIMorva* ai = morvaOf(morva); ai && ai->seePlayer) doorClosed = false;
 }
 
