@@ -848,5 +848,20 @@ TEST_F(NoiseHouseTest, TheRottenAtticBoardsGiveWayUnderThePlayer) {
   EXPECT_TRUE(object("placePlankTrigger").getComponent<placePlanka>()->holeOpen);
 }
 
+TEST_F(NoiseHouseTest, ACellCallerSwitchedOnDropsToTheFloorCallsHerAndIsGone) {
+  Object& callers = object("PrisonNoiseObjects");
+  Object* caller = callers.findChild("noiceObject1");
+  ASSERT_NE(caller, nullptr);
+  caller->setActive(true);
+  runFor(1);
+  EXPECT_TRUE(morva->morvaHearObject);
+  ASSERT_NE(marker(), nullptr);
+  EXPECT_LT(glm::distance(marker()->transform().position(), Vec3(6.5f, -4.5f, 14)), 0.2f);
+  EXPECT_TRUE(caller->getComponent<Rigidbody>()->isKinematic) << "it stops where it fell";
+  Ref<Object> gone(caller);
+  runFor(4.1);
+  EXPECT_FALSE(gone) << "its copy clears itself 5 s after it started";
+}
+
 }  // namespace
 }  // namespace morva::testing
