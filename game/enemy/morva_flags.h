@@ -157,6 +157,45 @@ class EnemyAIMorva : public Behaviour {
  private:
   // enemy_ai.cpp
   Animation* body() const;
+  float stepTime() const;
+  bool isTargetThePlayer() const;
+  bool atADoor() const { return morvaSeeDoor || morvaSeeLockedDoor; }
+  bool inAHidingPlace() const {
+    return playerHidingUnderBed || playerHidingInCoffin || playerHidingInCoffinBackyard ||
+           playerHidingInCar;
+  }
+  void drawNumber();
+  Object* waypoint(int number) const;
+  void turnToward(const Vec3& point);
+  void glowEyes();
+  void measure();
+  void runSafetyTimer();
+  void clipByMovement();
+  void walkToTarget();
+  void waitAtWaypoint();
+  void huntOnSight();
+  void loseSight();
+  void search();
+  void speak();
+  void feelTheGround();
+  void attackIfClose();
+  void goToNoise();
+  void turnToNearPlayer();
+  void setHuntMusicFade(bool on);
+  void setTeddyMusicFade(bool on);
+  // enemy_ai_doors.cpp: her door ray and what she does at each kind of door.
+  void lookForDoors();
+  void clearDoorFlags();
+  void resumeAfterDoor();
+  // enemy_ai_hiding.cpp: the hiding places she saw the player enter.
+  void checkHidingPlaces();
+  void waitBeforeHidingPlace();
+  void lookUnderBed();
+  void takeFromHidingPlace(bool car);
+  void aimAtSeenHidingPlace();
+  // enemy_ai_sauna.cpp: the barred sauna's countdowns.
+  void sauna();
+  void unlockSaunaDoor();
   // morva_reactions.cpp: the knock-out dispatch (step 3c) and pepper blindness (step 8).
   void dispatchKnockOut();
   void pepperBlindness();

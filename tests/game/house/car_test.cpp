@@ -395,6 +395,7 @@ TEST_F(CarInTheHouse, GettingInAndOutSwitchesTheControlsAndDoorSounds) {
 
 TEST_F(CarInTheHouse, TheBootLidFallsOnTheFirstReturnAndIsGoneEightSecondsLater) {
   loadHouse();
+  morva().hitByArrow = true;  // the engine calls her: a bolt keeps her from the car meanwhile
   startIt();
   forward();
   Ref<Object> lid(back().baklucka);

@@ -40,6 +40,7 @@ import wire_item_uses  # noqa: E402
 import wire_pick_up  # noqa: E402
 import wire_car  # noqa: E402
 import wire_doors  # noqa: E402
+import wire_morva  # noqa: E402
 import wire_senses  # noqa: E402
 import wire_reactions  # noqa: E402
 import wire_noise  # noqa: E402
@@ -96,7 +97,7 @@ def build():
     templates += items.templates()
     # Behaviours hung on objects other modules built, one module per family of behaviours.
     for wiring in (wire_day_start, wire_day_end, wire_losses, wire_endings, wire_exit_door,
-                   wire_inventory, wire_item_uses, wire_pick_up, wire_doors, wire_car,
+                   wire_inventory, wire_item_uses, wire_pick_up, wire_doors, wire_car, wire_morva,
                    wire_reactions, wire_senses, wire_noise):
         wiring.wire(objects)
         if hasattr(wiring, "wire_templates"):
