@@ -25,6 +25,7 @@
 #include "game/enemy/noise_props.h"
 #include "game/enemy/noise_sources.h"
 #include "game/flow/day_start.h"
+#include "game/items/inventory.h"
 #include "game/items/plank_hole.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/house/house_fixture.h"
@@ -861,6 +862,50 @@ TEST_F(NoiseHouseTest, ACellCallerSwitchedOnDropsToTheFloorCallsHerAndIsGone) {
   Ref<Object> gone(caller);
   runFor(4.1);
   EXPECT_FALSE(gone) << "its copy clears itself 5 s after it started";
+}
+
+TEST_F(NoiseHouseTest, EveryItemsDropTemplateAndTheTeddyCallHerWhereTheyLand) {
+  auto* inventory = object("GameController").getComponent<InventoryController>();
+  ASSERT_NE(inventory, nullptr);
+  Declaration d;
+  inventory->declare(d);
+  int templates = 0;
+  for (const Field& f : d.fields) {
+    auto* ref = std::get_if<Ref<Object>*>(&f.ptr);
+    if (!ref || f.name.rfind("new", 0) != 0 || f.name == "newArrow") continue;
+    SCOPED_TRACE(f.name);
+    Object* drop = (*ref)->get();
+    ASSERT_NE(drop, nullptr);
+    ASSERT_TRUE(drop->isTemplate());
+    Object* trigger = drop->findChild("FallTrigger");
+    ASSERT_NE(trigger, nullptr);
+    auto* source = trigger->getComponent<HandObjectFalls>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->ParentObject.get(), drop);
+    EXPECT_NE(source->spawnObject.get(), nullptr);
+    EXPECT_FALSE(source->ObjectLjud.empty());
+    EXPECT_NE(trigger->getComponent<AudioSource>(), nullptr);
+    ++templates;
+  }
+  EXPECT_EQ(templates, 41) << "the 41 items, the teddy's template among them";
+}
+
+TEST_F(NoiseTest, TheBoardsAndTheClockKeepTheirScenesMorvaAndTheOthersLookHerUp) {
+  for (const SourceCase& c : family()) {
+    SCOPED_TRACE(c.type);
+    TearDown();
+    SetUp();
+    Object* elsewhere = world().create("SomeoneElse");
+    elsewhere->addComponent<EnemyAIMorva>()->setEnabled(false);
+    Object* holder = world().create("Holder");
+    holder->addComponent<BoxCollider>()->setTrigger(true);
+    auto* source =
+        static_cast<NoiseSource*>(holder->addComponent(world().registry().create(c.type)));
+    source->Morva.reset(elsewhere);
+    frames(1);
+    bool fromScene = std::string(c.type) == "MorvaHear" || std::string(c.type) == "klockaTrigger";
+    EXPECT_EQ(source->Morva.get(), fromScene ? elsewhere : &morva->object());
+  }
 }
 
 }  // namespace
