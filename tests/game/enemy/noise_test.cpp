@@ -325,7 +325,9 @@ TEST_F(NoiseTest, ANewNoiseRenamesTheMarkerBeforeItAndTheCleaningSourcesDestroyI
     EXPECT_EQ(before->name(), kOldMarker);
     ASSERT_NE(marker(), nullptr);
     EXPECT_NE(marker(), before);
-    EXPECT_EQ(births.size(), 1u);
+    ASSERT_EQ(births.size(), 1u);
+    EXPECT_EQ(births[0].soundsBefore, c.sound == Sounds::Before ? 1u : 0u);
+    EXPECT_EQ(impacts(), c.sound == Sounds::None ? 0u : 1u);
     runFor(0.48);
     EXPECT_EQ(oldMarker(), before);
     runFor(0.04);
