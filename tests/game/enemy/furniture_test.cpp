@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
@@ -286,6 +287,33 @@ TEST_F(FurnitureHouseTest, TheHallCandlestickKnockedOffTheTableSettlesMarkedAndI
   runFor(0.6);
   ASSERT_NE(world().find("LjusstakeHall"), nullptr);
   EXPECT_LT(glm::distance(world().find("LjusstakeHall")->transform().position(), place), 0.01f);
+}
+
+TEST_F(FurnitureHouseTest, OneCleanUpPutsEveryKnockedOverPieceOfTheHouseBackInItsPlace) {
+  ASSERT_NE(furniture, nullptr);
+  std::vector<Vec3> places;
+  for (const auto& piece : furnitureControlls::pieces()) {
+    Object& o = object(piece.restored);
+    places.push_back(o.transform().position());
+    o.setName(piece.fallen);
+    o.getComponent<Rigidbody>()->setKinematic(true);
+    o.transform().setPosition(o.transform().position() + Vec3(0.4f, 0.1f, 0.4f));
+  }
+  furniture->startSequence(furniture->cleanUp());
+  runFor(0.5 * furnitureControlls::kPieces + 0.1);
+  for (size_t i = 0; i < furnitureControlls::kPieces; ++i) {
+    const auto& piece = furnitureControlls::pieces()[i];
+    SCOPED_TRACE(piece.restored);
+    EXPECT_EQ(world().find(piece.fallen), nullptr);
+    Object* back = world().find(piece.restored);
+    ASSERT_NE(back, nullptr);
+    EXPECT_LT(glm::distance(back->transform().position(), places[i]), 0.1f);
+    auto* trigger = back->findChild("NoiseTrigger");
+    ASSERT_NE(trigger, nullptr) << "the copy hears the floor as the piece did";
+    auto* source = dynamic_cast<FallingNoise*>(trigger->getComponent<NoiseSource>());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->ParentObject.get(), back);
+  }
 }
 
 }  // namespace
