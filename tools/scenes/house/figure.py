@@ -232,19 +232,21 @@ def figure(name, pos=None, yaw=0, *, names=GENERIC, style="live", pose=None, com
         _arm("armR", "ArmR", 1, style, pose),
         obj("Neck", npos, list(nrot), kids=[_head(names, style, eye_comps, eye_kids)]),
     ])
+    # The skirt: a cone whose apex hides inside the body, so it flares from the waist to the
+    # hem. It hangs from the hips, so it goes down with them when she kneels or slumps.
+    skirt_h = 1.6
+    skirt_y = HEM + skirt_h / 2 - HIPS
+    skin = obj(names["skin"], [0, skirt_y, 0],
+               comps=[kit.mesh("cone", radius=0.55, height=skirt_h, segments=14,
+                               **_look(style, "dress"))], kids=[_apron(style, -HEM - skirt_h / 2)])
     bone = obj(names["bone"], bpos, list(brot), kids=[
         _leg("legL", "LegL", style, pose),
         _leg("legR", "LegR", style, pose),
         spine,
+        skin,
     ])
-    # The skirt: a cone whose apex hides inside the body, so it flares from the waist to the
-    # hem.
-    skirt_h = 1.6
-    skin = obj(names["skin"], [0, HEM + skirt_h / 2, 0],
-               comps=[kit.mesh("cone", radius=0.55, height=skirt_h, segments=14,
-                               **_look(style, "dress"))], kids=[_apron(style, -HEM - skirt_h / 2)])
     return obj(name, pos, None if yaw is None else [0, yaw, 0], active=active, tag=tag,
-               comps=comps, kids=[obj(names["body"], [0, 0, 0], kids=[skin, bone])] + list(kids))
+               comps=comps, kids=[obj(names["body"], [0, 0, 0], kids=[bone])] + list(kids))
 
 
 def _apron(style, feet):
@@ -260,8 +262,10 @@ def _apron(style, feet):
 def ragdoll(name, kind):
     """A ragdoll template. `kind`:
     "knockout" - she topples backwards as one stiff body (the hips are the one dynamic body;
-        the upper parts are kinematic bodies riding on it, joined by hinges that take over
-        once they are let go and fall apart);
+        the upper parts are kinematic bodies riding on it). Their hinges are there but
+        switched off: a hinge to a kinematic part pins the hips where they stand, so she would
+        never fall. Let go, the parts fall apart as separate pieces, unless whoever lets them
+        go switches the hinges on;
     "shot" - a limp ragdoll at once: every part a dynamic body, hinged to the next;
     "frozen" - an ice statue, pale blue: she stays standing, stiff, her parts kinematic and
         unjoined, so when they are let go they fall apart as separate pieces.
@@ -286,8 +290,8 @@ def ragdoll(name, kind):
         if not hinged:
             return None
         path = "ragdollTexture" if connected == "ragdollTexture" else "ragdollTexture/" + connected
-        return comp("HingeJoint", connectedBody=at + path, anchor=kit.vec(anchor),
-                    axis=kit.vec(axis))
+        return comp("HingeJoint", enabled=None if limp else False, connectedBody=at + path,
+                    anchor=kit.vec(anchor), axis=kit.vec(axis))
 
     # The parts' colliders keep a few centimetres apart, so the kinematic ones riding on the
     # hips never push them.
