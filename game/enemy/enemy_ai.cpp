@@ -201,7 +201,13 @@ void EnemyAIMorva::facePlayerBed() {
   };
   for (const auto& [hiding, point] : places) {
     if (!hiding) continue;
-    if (*point) turnToward((*point)->transform().position());
+    if (!*point) return;
+    // She looks straight at the place (upright), then turns the usual way.
+    Vec3 at = (*point)->transform().position();
+    Vec3 to = at - transform().position();
+    to.y = 0;
+    if (glm::length(to) > 1e-5f) transform().setRotation(lookRotation(glm::normalize(to)));
+    turnToward(at);
     return;
   }
 }

@@ -802,6 +802,22 @@ TEST_F(MorvaHiding, SeenGoingUnderABedSheTurnsToItWaitsThreeSecondsAndLooks) {
   EXPECT_FALSE(ai->allBedButtons->activeSelf());
 }
 
+// On her mesh she runs from where she saw him to the bed's point and stops short of it.
+TEST_F(MorvaHiding, SheRunsToTheBedsPointFirst) {
+  ai->bedtargetTemp1->transform().setPosition({12, 0, 0});
+  buildMesh();
+  hideUnderBedInHerSight();
+  EXPECT_EQ(targetName(), "bedtargetTemp1");
+  runFor(1.0);
+  EXPECT_GT(morva->transform().position().x, 2.0f);  // on her way east
+  EXPECT_FALSE(ai->morvaLookUnderBed);
+  runFor(4.5);  // 4 m short of it in about 2 s, then her 3 s
+  EXPECT_TRUE(ai->morvaLookUnderBed);
+  EXPECT_LT(ai->distanceWaypoint, 4.0f);
+  EXPECT_GT(glm::dot(morva->transform().forward(), Vec3(1, 0, 0)), 0.99f);
+  EXPECT_TRUE(eyes->lookAtMorva);
+}
+
 TEST_F(MorvaHiding, APlayerOutOfTheBedBeforeThreeSecondsIsNotLookedFor) {
   hideUnderBedInHerSight();
   runFor(2.5);
@@ -871,6 +887,18 @@ class MorvaInTheHouse : public GameTest {
   EnemyAIMorva* ai = nullptr;
   NavMeshAgent* agent = nullptr;
 };
+
+TEST_F(MorvaInTheHouse, HerSixteenWaypointsAreFoundAndStandOnHerMesh) {
+  auto* nav = world().service<Navigation>();
+  for (int i = 0; i < 16; ++i) {
+    ASSERT_TRUE(ai->nav[i]) << i + 1;
+    EXPECT_EQ(ai->nav[i]->name(), "Nav" + std::to_string(i + 1));
+    NavHit hit;
+    Vec3 p = ai->nav[i]->transform().position();
+    ASSERT_TRUE(nav->samplePosition(p, 0.5f, hit)) << ai->nav[i]->name() << " is off her mesh";
+    EXPECT_LT(std::abs(hit.position.y - p.y), 0.3f) << ai->nav[i]->name();
+  }
+}
 
 TEST_F(MorvaInTheHouse, SheWalksFromWaypointToWaypointAtTheWalkingPace) {
   int arrivals = 0;
