@@ -1,3 +1,8 @@
+// Morva's mind: her start, her waypoints, her hunt, and the physics step that runs it all in
+// one fixed order each step. Her doors, the hiding places she checks and the barred sauna
+// are in enemy_ai_doors.cpp, enemy_ai_hiding.cpp and enemy_ai_sauna.cpp; her knock-outs, her
+// blindness and her side of a capture in morva_reactions.cpp.
+
 #include <cmath>
 #include <string>
 
@@ -233,6 +238,8 @@ void EnemyAIMorva::onTriggerExit(Component& other) {
 
 // --- the physics step
 
+// Each part below reads the flags the parts before it (and the rest of the house, since her
+// last step) have left; the order is what makes her what she is.
 void EnemyAIMorva::fixedUpdate() {
   glowEyes();
   if (!knockedOut()) measure();
