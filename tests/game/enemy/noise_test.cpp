@@ -910,5 +910,17 @@ TEST_F(NoiseTest, TheBoardsAndTheClockKeepTheirScenesMorvaAndTheOthersLookHerUp)
   }
 }
 
+TEST_F(NoiseHouseTest, ThePlayerWalkingIntoTheLivingRoomTableKnocksItOverAndItCallsHer) {
+  Object* table = &object("LitetBordVR");
+  Object* body = walkerAt({6, 0, 4.6f});
+  body->getComponent<HouseWalker>()->speed = {0, 0, 2};
+  runFor(2);
+  body->getComponent<HouseWalker>()->speed = {0, 0, 0};
+  EXPECT_TRUE(morva->morvaHearObject) << "it fell over onto the floor";
+  ASSERT_NE(marker(), nullptr);
+  runFor(6);
+  EXPECT_EQ(table->name(), "LitetBordVR(Clone)") << "it settled and is marked knocked over";
+}
+
 }  // namespace
 }  // namespace morva::testing
