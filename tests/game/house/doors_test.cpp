@@ -980,6 +980,11 @@ class HouseDoorsTest : public GameTest {
     world().find("Main Camera")->transform().setLocalEulerAngles({0, 0, 0});
   }
   Object& leaf(const std::string& name) { return *world().find(name); }
+  // The cellar door and the sauna door stand, open, across the only way past them, so they
+  // carry no obstacle and never cut her mesh.
+  static bool standsAcrossTheOnlyWay(const Object& o) {
+    return o.name() == "door3" || o.name() == "bastuDoor";
+  }
   openDoors* ray = nullptr;
 };
 
@@ -1036,7 +1041,9 @@ TEST_F(HouseDoorsTest, EveryDoorOfTheHouseCarriesItsFamily) {
     SCOPED_TRACE(o.path());
     EXPECT_NE(o.getComponent<AudioSource>(), nullptr);
     EXPECT_NE(o.getComponent<Animation>(), nullptr);
-    if (d->family().carves) {
+    if (standsAcrossTheOnlyWay(o)) {
+      EXPECT_EQ(o.getComponent<NavMeshObstacle>(), nullptr) << "it never cuts her mesh";
+    } else if (d->family().carves) {
       EXPECT_TRUE(d->Innerdoor) << "its obstacle is wired";
     }
     EXPECT_TRUE(o.getComponent<NavMeshObstacle>() == nullptr || !d->family().carves ||
@@ -1132,7 +1139,7 @@ TEST_F(HouseDoorsTest, OnPracticeNoDoorOfTheHouseCutsHerMesh) {
     int doors = 0, dropped = 0;
     world().eachObject([&](Object& o) {
       auto* d = o.getComponent<DoorBehaviour>();
-      if (!d || !d->family().practiceDropsObstacle) return;
+      if (!d || !d->family().practiceDropsObstacle || standsAcrossTheOnlyWay(o)) return;
       ++doors;
       auto* obstacle = o.getComponent<NavMeshObstacle>();
       if (obstacle && !obstacle->enabled()) ++dropped;

@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "engine/anim/animation.h"
 #include "engine/nav/nav_components.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
 #include "tests/game/house/house_fixture.h"
 
@@ -124,6 +126,43 @@ TEST_F(HouseNav, ADoorCutsHerMeshOnlyWhileItStandsOpen) {
   frames(3);
   nav().updateCarving();
   EXPECT_TRUE(onMesh(openLeaf, 0.3f)) << "the cut is mended when the door shuts";
+}
+
+// The inner doors she opens, standing open and carving, never cut her off: each still lets her
+// through its own doorway, and with all of them open at once every waypoint still reaches every
+// other (a leaf standing across the only way past it must not carve). The cut is grown by her
+// radius, so a leaf carving up to its hinge would close the doorway beside it.
+TEST_F(HouseNav, TheInnerDoorsStandingOpenNeverCutHerOff) {
+  std::vector<NavMeshObstacle*> opened;
+  for (Object* leaf : world().allObjects()) {
+    auto* obstacle = leaf->getComponent<NavMeshObstacle>();
+    auto* clips = leaf->getComponent<Animation>();
+    auto* box = leaf->getComponent<BoxCollider>();
+    Object* frame = leaf->parent();
+    if (!obstacle || !clips || !box || !frame || !clips->state("InnerdoorOpen")) continue;
+    Vec3 middle = frame->transform().transformPoint({box->center.x, 0, 0});
+    Vec3 across = frame->transform().transformDirection({0, 0, 1.6f});
+    bool wayThrough =
+        nav().findPath(middle - across, middle + across).status == NavPathStatus::Complete;
+    clips->play("InnerdoorOpen");
+    frames(150);
+    obstacle->setCarving(true);
+    nav().updateCarving();
+    opened.push_back(obstacle);
+    if (!wayThrough) continue;  // a way out of her mesh
+    EXPECT_EQ(nav().findPath(middle - across, middle + across).status, NavPathStatus::Complete)
+        << leaf->name() << " open closes its own doorway";
+  }
+  EXPECT_GE(opened.size(), 10u) << "the house's inner doors";
+  for (int a = 1; a <= 16; ++a) {
+    for (int b = a + 1; b <= 16; ++b) {
+      std::string from = "Nav" + std::to_string(a), to = "Nav" + std::to_string(b);
+      EXPECT_EQ(nav().findPath(at(from), at(to)).status, NavPathStatus::Complete)
+          << from << " to " << to << " with every inner door open";
+    }
+  }
+  for (NavMeshObstacle* obstacle : opened) obstacle->setCarving(false);
+  nav().updateCarving();
 }
 
 }  // namespace

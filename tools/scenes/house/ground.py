@@ -49,7 +49,7 @@ def wz(name, x, z0, z1, east, west, gaps=(), h=H, base=Y):
 
 def door(name, hinge, along, swing, width, height, *, tag, clips, texture="doorWood",
          thick=0.12, bottom=0.0, color=None, knob=True, frame_name=None, comps=(), kids=(),
-         active=None, turns_right=False):
+         active=None, turns_right=False, carve=True):
     """A hinged leaf covering `width` from `hinge` along the unit vector `along` (x, z),
     opening toward `swing` (x, z). The family clips turn a leaf to a negative yaw, which
     swings it one way only, so the hinge goes to whichever end of the opening makes that the
@@ -67,14 +67,14 @@ def door(name, hinge, along, swing, width, height, *, tag, clips, texture="doorW
     return kit.hinged(name, hinge, round(yaw, 3), width, height, tag=tag, clips=clips,
                       thick=thick, texture=texture, color=color, hinge_side=side,
                       bottom=bottom, knob=knob, frame_name=frame_name, comps=comps, kids=kids,
-                      active=active)
+                      active=active, carve=carve)
 
 
 INNER = ["InnerdoorOpen", "InnerdoorClose", "InnerdoorLocked"]
 SMALL = ["SmallDoorOpen", "SmallDoorClose", "SmallDoorLocked"]
 
 
-def inner_door(name, centre, axis, swing, tag="innerdoorClosed", texture="doorWood"):
+def inner_door(name, centre, axis, swing, tag="innerdoorClosed", texture="doorWood", carve=True):
     """An inner door in a wall opening: `centre` is the opening's middle at the floor,
     `axis` "x" or "z" the wall's direction; the hinge is at the low end."""
     w = kit.DOOR_W - 0.04
@@ -84,7 +84,7 @@ def inner_door(name, centre, axis, swing, tag="innerdoorClosed", texture="doorWo
     else:
         hinge, along = (x, y, z - w / 2), (0, 1)
     return door(name, hinge, along, swing, w, kit.DOOR_H - 0.02, tag=tag, clips=INNER,
-                texture=texture)
+                texture=texture, carve=carve)
 
 
 def noise_box(center, size):
@@ -407,7 +407,9 @@ def stair_hall():
                    gaps=[(16.95, 18.55, 0, kit.DOOR_H)]))
     kids.append(wz("CellarWellEast", 19, 2.4, 7.8, STAIRHALL, LAUNDRY))
     kids.append(wx("CellarWellNorth", 7.8, 16, 19, LAUNDRY, STAIRHALL))
-    kids.append(inner_door("door3", (17.75, Y, 2.4), "x", (0, -1)))
+    # Open, the cellar door stands across the strip between the stairwell and the south wall,
+    # the only way from the hall to the stairs up; it must not cut her mesh there.
+    kids.append(inner_door("door3", (17.75, Y, 2.4), "x", (0, -1), carve=False))
     kids.append(light("LightCellarStairs", [17.75, 3.2, 5.0], intensity=0.5, range_=6,
                       color=(1.0, 0.85, 0.6)))
     kids.append(inner_door("GarageEntryDoor", (24, Y, 9.2), "z", (-1, 0)))
@@ -701,7 +703,10 @@ def sauna():
                        color=[0.35, 0.33, 0.3]))
     kids.append(visual("SaunaBucket", [21.6, 0.2, 19.4], "cylinder", radius=0.2, height=0.4,
                        texture=SAUNA))
-    kids.append(inner_door("bastuDoor", (19.5, Y, 16.4), "z", (-1, 0), texture=SAUNA))
+    # Open, the sauna door stands across the shower room between the washbasin and the doorway;
+    # carving, it would leave her no way in. bastuDoorCarv is the sauna's own obstacle.
+    kids.append(inner_door("bastuDoor", (19.5, Y, 16.4), "z", (-1, 0), texture=SAUNA,
+                           carve=False))
     kids.append(obj("bastuDoorCarv", [19.5, Y, 16.4], comps=[
         comp("NavMeshObstacle", center=[0, 1.6, 0], size=[0.4, 3.2, 1.7], carving=False)]))
     kids.append(trigger_between("BastuTrigger", 19.7, 23.9, Y, Y + 3.8, 13.1, 19.9))

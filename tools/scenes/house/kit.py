@@ -382,16 +382,21 @@ def animation(clips, default=None, auto=False):
     return comp("Animation", **f)
 
 
+# How much of an open leaf, from its hinge, leaves Morva's mesh alone.
+DOOR_CARVE_SKIP = 0.8
+
+
 def hinged(name, hinge, yaw, width, height, *, tag=None, clips=(), thick=0.12,
            texture="doorWood", color=None, hinge_side="left", bottom=0.0, knob=True,
-           layer=None, active=None, frame_name=None, comps=(), kids=()):
+           layer=None, active=None, frame_name=None, comps=(), kids=(), carve=True):
     """A door-like leaf turning about a vertical hinge.
 
     The frame (named `frame_name`, default `name` + "Frame") stands at the hinge, `bottom`
     metres up, turned by `yaw` so that the leaf's local +x runs along the closed leaf from the
     hinge (hinge_side "left") or its local -x does ("right"). The leaf object `name` carries
     the tag, the clips, a solid collider in its closed pose and a carving obstacle that cuts
-    Morva's mesh only while it is switched on (an open door)."""
+    Morva's mesh only while it is switched on (an open door); `carve` False leaves the
+    obstacle out, for a leaf that would close the only way past it."""
     s = 1 if hinge_side == "left" else -1
     centre = [s * width / 2, height / 2, 0]
     size = [width, height, thick]
@@ -404,9 +409,15 @@ def hinged(name, hinge, yaw, width, height, *, tag=None, clips=(), thick=0.12,
     parts = []
     if clips:
         parts.append(animation(clips))
-    parts += [box_collider(size, centre), comp("NavMeshObstacle", center=vec(centre),
-                                                size=vec([width, height, max(thick, 0.3)]),
-                                                carving=False)]
+    # The open leaf carves only its free end: the mesh grows every cut by her radius, so a cut
+    # reaching the hinge would close the doorway the leaf stands beside.
+    skip = min(DOOR_CARVE_SKIP, width / 2)
+    carve_centre = [s * (skip + (width - skip) / 2), height / 2, 0]
+    parts.append(box_collider(size, centre))
+    if carve:
+        # A thin cut along the leaf's middle: her radius gives it its width.
+        parts.append(comp("NavMeshObstacle", center=vec(carve_centre),
+                          size=vec([width - skip, height, 0.02]), carving=False))
     leaf = obj(name, [0, 0, 0], tag=tag, layer=layer, comps=parts + list(comps),
                kids=leaf_kids + list(kids))
     return obj(frame_name or name + "Frame", [hinge[0], hinge[1] + bottom, hinge[2]],
