@@ -8,6 +8,9 @@
 //   morva_soak --level hard --days 200 --seed 1
 //   morva_soak --level hard --seed 1 --first-game 12 --days 3 --verbose   one game again
 //
+// It exits 1 when a day stalled or Morva got stuck (with --allow-stuck only a stall fails),
+// 2 on a bad command line; a crash or a sanitizer report ends the process itself.
+//
 // What a day is: the morning gives the player the controls; from then on the wanderer drives
 // the movement stick and the look pad with fingers, each stretch drawn from the seed. The day
 // ends in a capture (Morva's grab, or her look under the bed the player hid in), a death (a
@@ -72,6 +75,7 @@ struct Options {
   double stuckSeconds = 20;   ///< without 1 m of progress
   double stallSeconds = 120;  ///< for a morning or a day's end that never comes
   bool verbose = false;
+  bool allowStuck = false;  ///< stuck cases are printed and counted but do not fail the run
 };
 
 uint64_t mix(uint64_t a, uint64_t b) {
@@ -548,7 +552,8 @@ class Soak {
 int usage() {
   std::fprintf(stderr,
                "usage: morva_soak --level normal|easy|hard|extreme|practice [--days N] "
-               "[--seed S] [--first-game G] [--cap SECONDS] [--stuck SECONDS] [--verbose]\n");
+               "[--seed S] [--first-game G] [--cap SECONDS] [--stuck SECONDS] [--allow-stuck] "
+               "[--verbose]\n");
   return 2;
 }
 
@@ -556,8 +561,8 @@ bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string flag = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    if (flag == "--verbose") {
-      o.verbose = true;
+    if (flag == "--verbose" || flag == "--allow-stuck") {
+      (flag == "--verbose" ? o.verbose : o.allowStuck) = true;
       continue;
     }
     const char* v = value();
@@ -601,5 +606,6 @@ int main(int argc, char** argv) {
       "survived (%.0f s cap), %zu stuck, %zu stalls\n",
       o.level.name, t.days, t.games, t.captures, mean, t.deaths, t.survived, o.cap, t.stuck.size(),
       t.stalls.size());
-  return t.stuck.empty() && t.stalls.empty() ? 0 : 1;
+  bool failed = !t.stalls.empty() || (!t.stuck.empty() && !o.allowStuck);
+  return failed ? 1 : 0;
 }
