@@ -868,5 +868,74 @@ TEST_F(MorvaStage, HerWalkStepsOnWoodAndOnGravelAtEachFootfall) {
   EXPECT_EQ(audio().playCount("stepWood1") + audio().playCount("stepWood2"), 0u);
 }
 
+// --- the real house
+
+class ReactionsInTheHouse : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    load("Scene");
+    frames(1);
+    morva = &object("MorvaParent");
+    ai = morva->getComponent<EnemyAIMorva>();
+    // Her body is put where each volume is; her agent would walk it back to her mesh.
+    morva->getComponent<NavMeshAgent>()->setEnabled(false);
+  }
+  void standAt(const Vec3& feet) {
+    morva->transform().setPosition(feet);
+    frames(3);
+  }
+  Object* morva = nullptr;
+  EnemyAIMorva* ai = nullptr;
+};
+
+TEST_F(ReactionsInTheHouse, HerBodyMeetsTheAtticStairsTheCellsDoorwayAndTheCarsBumper) {
+  ASSERT_NE(ai, nullptr);
+  ai->setEnabled(false);  // her mind stays out of it
+  std::vector<Object*> planks;
+  for (const char* name : {"PlankaVind", "PlankaVind2", "PlankaVind3"})
+    planks.push_back(&object(name));
+  standAt({11.25f, 4.3f, 12.7f});
+  for (Object* plank : planks) {
+    EXPECT_FALSE(plank->getComponent<Rigidbody>()->isKinematic) << plank->name();
+    EXPECT_EQ(plank->tag(), "plankawalk");
+  }
+  EXPECT_EQ(world().find("stopMorva"), nullptr);
+
+  Object* doorway = object("C6PrisonBlock").findChild("PrisonDoorTrigger");
+  ASSERT_NE(doorway, nullptr);
+  doorway->setActive(true);
+  standAt({5.8f, -4.5f, 16.5f});
+  EXPECT_TRUE(ai->prisondoorClosed);
+  EXPECT_FLOAT_EQ(ai->timerSearch, 4.0f);
+
+  Object* bumpers = object("Car").findChild("CarHitTriggers");
+  ASSERT_NE(bumpers, nullptr);
+  bumpers->setActive(true);
+  // At the bumper's far corner, clear of the volume beside the car by more than her reach.
+  standAt({29.3f, 0, 5.25f});
+  EXPECT_FALSE(ai->morvaStandBesideCar);
+  EXPECT_TRUE(ai->hitByCar);
+}
+
+TEST_F(ReactionsInTheHouse, TheKnockOutAndFrozenRagdollsBreakTheShotOneOnlyFades) {
+  for (auto [name, breaks] : {std::pair{"MorvaRagdoll", true}, std::pair{"MorvaFreezedoll", true},
+                              std::pair{"MorvaForceRagdoll", false}}) {
+    Object* t = world().findTemplate(name);
+    ASSERT_NE(t, nullptr) << name;
+    Object* chest = t->findChild("ragdollTexture/top");
+    ASSERT_NE(chest, nullptr) << name;
+    auto* brk = chest->getComponent<MorvaBreak>();
+    EXPECT_EQ(brk != nullptr, breaks) << name;
+    if (brk) {
+      EXPECT_EQ(brk->parent.get(), t);
+      EXPECT_EQ(brk->head.get(), t->findChild("ragdollTexture/head"));
+      EXPECT_FALSE(brk->crashLjud.empty());
+      EXPECT_LT(brk->fadeStartTime + MorvaBreak::kGoneAfterBreak, 20)
+          << "its pieces go before the fade it also carries would start";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morva::testing
