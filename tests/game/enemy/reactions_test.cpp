@@ -937,5 +937,32 @@ TEST_F(ReactionsInTheHouse, TheKnockOutAndFrozenRagdollsBreakTheShotOneOnlyFades
   }
 }
 
+TEST_F(ReactionsInTheHouse, TheLastCaptureOpensTheHouseCoffinAndHerWalkIsHeard) {
+  for (const Ref<Object>* field :
+       {&ai->PlayerCoffinPos, &ai->PlayerCoffinBYPos, &ai->PlayerCarPos, &ai->coffinHead1,
+        &ai->coffinHead2, &ai->carHead, &ai->coffinLock, &ai->coffinLockBY, &ai->Spider,
+        &ai->playerSounds, &ai->engineOnSound, &ai->engineOffSound, &ai->engineStartSound,
+        &ai->ObjectHolder, &ai->morvaRagdoll, &ai->morvaForceRagdoll, &ai->morvaFreezedoll})
+    EXPECT_TRUE(*field);
+  ai->playerCaughtLastTime = ai->playerHidingInCoffin = true;
+  ai->playerGetCaught = ai->attackingPlayer = true;
+  ai->startSequence(ai->Playercaught());
+  EXPECT_LT(glm::length(object("Player").transform().position() -
+                        ai->PlayerCoffinPos->transform().position()),
+            1e-3f);
+  EXPECT_NEAR(std::abs(glm::dot(ai->coffinLock->transform().localRotation(),
+                                quatFromEuler({-153.846f, 0, 0}))),
+              1, 1e-5);
+
+  audio().clearPlays();
+  Animation* body = ai->animationHolder->getComponent<Animation>();
+  body->play("Walk");
+  runFor(1.3);
+  size_t steps = 0;
+  for (const char* clip : {"stepWood1", "stepWood2", "stepWood3", "stepWood4"})
+    steps += audio().playCount(clip);
+  EXPECT_EQ(steps, 2u) << "two footfalls a stride";
+}
+
 }  // namespace
 }  // namespace morva::testing
