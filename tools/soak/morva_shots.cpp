@@ -250,24 +250,25 @@ int main(int argc, char** argv) {
   }
   ok &= save(clips, out / "morva_clips.png");
 
-  // The ragdolls: where each lies 2 s after she fell, and 3 s after it came apart.
+  // The ragdolls: where each lies 2 s after she fell, and 3 s after it came apart. Each in
+  // the house loaded afresh, since the pieces of a broken one go their own ways.
   Sheet dolls(3, 2);
-  shots.show(false);
   const char* names[] = {"MorvaRagdoll", "MorvaForceRagdoll", "MorvaFreezedoll"};
   for (int i = 0; i < 3; ++i) {
-    Object* doll = shots.ragdoll(names[i]);
+    game.world->loadSceneNow("Scene");
+    Shots fresh(game, quality);
+    fresh.show(false);
+    Object* doll = fresh.ragdoll(names[i]);
     if (!doll) {
       std::fprintf(stderr, "morva_shots: the house has no template %s\n", names[i]);
       ok = false;
       continue;
     }
-    shots.run(2);
-    dolls.put(i, shots.view(15, 4.2f, 3.0f, 0.4f));
-    shots.breakApart(*doll);
-    shots.run(3);
-    dolls.put(3 + i, shots.view(15, 4.2f, 3.0f, 0.4f));
-    game.world->destroy(doll);
-    shots.run(kFrame);
+    fresh.run(2);
+    dolls.put(i, fresh.view(15, 4.2f, 3.0f, 0.4f));
+    fresh.breakApart(*doll);
+    fresh.run(3);
+    dolls.put(3 + i, fresh.view(15, 4.2f, 3.0f, 0.4f));
   }
   ok &= save(dolls, out / "morva_ragdolls.png");
   std::error_code ignored;

@@ -262,7 +262,8 @@ def _apron(style, feet):
 def ragdoll(name, kind):
     """A ragdoll template. `kind`:
     "knockout" - she topples backwards as one stiff body (the hips are the one dynamic body;
-        the upper parts are kinematic bodies riding on it). Their hinges are there but
+        the upper parts are kinematic bodies riding on it), made leaning back 32 degrees:
+        at 25 her low, broad hips rocked her upright again. Their hinges are there but
         switched off: a hinge to a kinematic part pins the hips where they stand, so she would
         never fall. Let go, the parts fall apart as separate pieces, unless whoever lets them
         go switches the hinges on;
@@ -277,7 +278,7 @@ def ragdoll(name, kind):
     hinged = kind != "frozen"
     at = "@" + name + "/"
     origin = 1.15  # the hips part's centre (its centre of mass) above the feet
-    tilt = {"knockout": -25.0, "shot": -18.0, "frozen": 0.0}[kind]
+    tilt = {"knockout": -32.0, "shot": -18.0, "frozen": 0.0}[kind]
 
     def up(y):
         """A height above her feet in the hips part's frame."""
