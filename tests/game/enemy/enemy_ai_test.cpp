@@ -879,6 +879,8 @@ class MorvaInTheHouse : public GameTest {
     ai->morvaHearObject = false;  // whatever the morning made her hear and look for
     ai->startTimerSearch = ai->MorvaSearching = false;
     ai->timerSearch = 0;
+    ai->seeStairs = false;  // nor her longer reach of the stairs
+    ai->attackDistance = 4.0f;
     frames(1);
   }
   Animation& bodyClips() { return *ai->animationHolder->getComponent<Animation>(); }
@@ -969,6 +971,35 @@ TEST_F(MorvaInTheHouse, SeeingThePlayerSheHuntsAndCatchesHimAndTheDayEnds) {
   for (int i = 0; i < 20 * 50 && days->daysCounter == day; ++i) frames(1);
   EXPECT_EQ(days->daysCounter, day + 1);
   EXPECT_FALSE(ai->playerGetCaught);
+}
+
+// In the player's bedroom, hunting him, she sees him slip under bed 1: she turns to the bed,
+// waits her 3 s, looks under it, the view from under the bed turns to her, the bed's caught
+// sound plays, and the day ends under the bed.
+TEST_F(MorvaInTheHouse, SeenSlippingUnderHisBedHeIsLookedForThereAndTheDayEnds) {
+  // She stands by the far wall, just out of her reach of him at the bed's side; she sees him
+  // as the bed's hide button switches his body off and marks the bed.
+  object("Player").transform().setPosition({20.0f, 5.75f, 14.5f});
+  send({22.2f, 4.3f, 19.6f}, 180, "Nav1");
+  object("Player").setActive(false);
+  ai->playerHidingUnderBed = ai->hidingUnderBed1 = true;
+  ai->seePlayer = true;
+  frames(1);
+  EXPECT_TRUE(ai->morvaIsFollow);
+  EXPECT_FALSE(ai->playerGetCaught);
+  EXPECT_EQ(ai->target->name(), "bedtargetTemp1");
+  auto* eyes = ai->bedCam1->getComponent<bedEyes>();
+  ASSERT_NE(eyes, nullptr);
+  runFor(1.0);
+  EXPECT_FALSE(ai->morvaLookUnderBed);
+  for (int i = 0; i < 3 * 50 && !ai->morvaLookUnderBed; ++i) frames(1);
+  ASSERT_TRUE(ai->morvaLookUnderBed);
+  EXPECT_TRUE(eyes->lookAtMorva);
+  EXPECT_TRUE(bodyClips().isPlaying("lookBed"));
+  EXPECT_TRUE(audio().playCount("playerCaught") > 0);
+  auto* days = object("GameController").getComponent<startNewDay>();
+  for (int i = 0; i < 20 * 50 && days->daysCounter == 1; ++i) frames(1);
+  EXPECT_EQ(days->daysCounter, 2);
 }
 
 }  // namespace
