@@ -58,10 +58,15 @@ void MorvaBreak::startBrake() {
 
 Sequence MorvaBreak::Destroytimer() {
   co_await seconds(kGoneAfterBreak);
-  useComponent<morvaRestart>(gameController, [](morvaRestart& r) {
-    r.setTime();
-    r.startTimer = true;
-  });
+  // The fade on the same ragdoll may have taken the body first (the player's deadly fall
+  // hurries it): it has handed her back itself, and a second countdown would bring her back
+  // again later, in the middle of whatever she does by then.
+  if (parent) {
+    useComponent<morvaRestart>(gameController, [](morvaRestart& r) {
+      r.setTime();
+      r.startTimer = true;
+    });
+  }
   for (Ref<Object>* part : {&parent, &top, &head, &leftArm, &RightArm})
     use(*part, [this](Object& o) { world().destroy(&o); });
 }

@@ -664,6 +664,19 @@ TEST_F(BreakTest, OnExtremeItBreaksAfterFifteenSecondsAndSheIsBackAsItGoes) {
   EXPECT_FALSE(ai->ragdollSpawn);
 }
 
+TEST_F(BreakTest, WhenTheFadeHasTakenTheBodyFirstTheLoosePiecesGoWithoutASecondReturn) {
+  auto& brk = ragdoll(10);
+  brk.startBrake();  // lying on the floor
+  runFor(3);
+  world().destroy(doll);  // the fade, hurried by the player's deadly fall, has handed her back
+  frames(1);
+  runFor(11.8);
+  EXPECT_FALSE(gone()) << "the loose pieces go at the usual time";
+  runFor(0.4);
+  EXPECT_TRUE(gone());
+  EXPECT_FALSE(restart->startTimer);
+}
+
 TEST_F(BreakTest, LyingOnTheFloorItComesApartAtOnceButGoesAtTheUsualTime) {
   auto& brk = ragdoll(10);
   Object* floor = world().create("Golv");
