@@ -928,12 +928,9 @@ TEST_F(MorvaInTheHouse, SheWalksFromWaypointToWaypointAtTheWalkingPace) {
 
 // She walks from the workshop into the cellar corridor: the door between stops her, she
 // opens it by its clip, the door's own behaviour swings it open, and she walks through.
-// The open leaf's cut of her mesh is lifted here: as the house stands, an open inner door's
-// cut (its leaf widened by her radius) closes its own doorway to her, and she walks round.
 TEST_F(MorvaInTheHouse, SheOpensAClosedInnerDoorAndWalksThrough) {
   Object& door = object("C2ToC5Door");  // across the workshop's north wall, z 9.5
   ASSERT_EQ(door.tag(), "innerdoorClosed");
-  switchOff(door, "NavMeshObstacle");
   world().create("CorridorSpot")->transform().setPosition({19.0f, -4.5f, 11.2f});
   send({12.7f, -4.5f, 4.0f}, 0, "CorridorSpot");
   bool stoppedAtIt = false;
