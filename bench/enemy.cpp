@@ -143,6 +143,36 @@ void BM_HouseSecond_Noises(benchmark::State& state) {
   state.counters["goes_to_noise"] = h.morva->morvaHearObject || h.morva->MorvaSearching;
 }
 
+// The burst alone: N noises raised at once and the one frame in which she hears the newest
+// and the older markers are renamed, without the rest of the second.
+void BM_NoiseBurst(benchmark::State& state) {
+  House h = wokenHouse();
+  if (!h.morva) return state.SkipWithError("no Morva in the house");
+  World& world = *h.world;
+  Object* marker = world.findTemplate("TempNavObjects");
+  if (!marker) return state.SkipWithError("no marker template TempNavObjects");
+  Vec3 at = h.morva->object().transform().position() + Vec3(3, 0.1f, 0);
+  const int n = int(state.range(0));
+  game::noise::Rule rule;
+  rule.flags = game::noise::Flags::Five;
+  rule.marker = game::noise::Marker::Always;
+  rule.cleanUp = true;
+  for (auto _ : state) {
+    for (int i = 0; i < n; ++i) {
+      game::noise::Noise noise;
+      noise.morva = &h.morva->object();
+      noise.spawnObject = marker;
+      noise.position = at + Vec3(0.05f * float(i % 20), 0, 0.05f * float(i / 20));
+      world.sequences().start(game::noise::alert(world, rule, noise), *h.morva);
+    }
+    world.frame(kFrame);
+    // The old markers' clean-up (0.5 s) runs outside the timing, so each burst starts alike.
+    state.PauseTiming();
+    for (int i = 0; i < 30; ++i) world.frame(kFrame);
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(BM_MorvaStep)->Arg(0)->Arg(1)->ArgName("hunting")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HouseSecond)->Arg(0)->Arg(1)->Arg(2)->ArgName("mode")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HouseSecond_Noises)
@@ -151,6 +181,12 @@ BENCHMARK(BM_HouseSecond_Noises)
     ->Arg(100)
     ->ArgName("noises")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoiseBurst)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->ArgName("noises")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace morva

@@ -5,6 +5,7 @@
 #   scripts/soak.sh                      200 days a level in build-soak (RelWithDebInfo)
 #   scripts/soak.sh --days 20 --asan     20 days a level in build-asan (ASan + UBSan)
 #   scripts/soak.sh --seed 3 --cap 240   another draw of the wanderer and the house; days cut at 240 s
+#   scripts/soak.sh --build build-mine   in a build folder of your own (configured as it is)
 #
 # Each level's whole output goes to OUT/LEVEL.log (OUT defaults to BUILD/soak-out); the summary
 # lines, the stuck cases and the stalls are printed at the end. It fails when a level's
@@ -16,6 +17,7 @@ days=200
 seed=1
 cap=300
 asan=0
+build=
 out=
 levels=(normal easy hard extreme practice)
 while [ $# -gt 0 ]; do
@@ -24,14 +26,21 @@ while [ $# -gt 0 ]; do
     --seed) seed=$2; shift 2 ;;
     --cap) cap=$2; shift 2 ;;
     --asan) asan=1; shift ;;
+    --build) build=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     --levels) read -r -a levels <<<"$2"; shift 2 ;;
-    *) echo "usage: scripts/soak.sh [--days N] [--seed S] [--cap SECONDS] [--asan] [--out DIR] [--levels \"normal hard\"]" >&2
+    *) echo "usage: scripts/soak.sh [--days N] [--seed S] [--cap SECONDS] [--asan] [--build DIR] [--out DIR] [--levels \"normal hard\"]" >&2
        exit 2 ;;
   esac
 done
 
-if [ "$asan" = 1 ]; then
+if [ -n "$build" ]; then
+  [ -f "$build/CMakeCache.txt" ] || { echo "soak: $build is not a configured build folder" >&2; exit 2; }
+  if grep -q '^MORVA_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  fi
+elif [ "$asan" = 1 ]; then
   build=build-asan
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVA_SANITIZE=ON -DMORVA_BENCH=OFF >/dev/null
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
