@@ -948,6 +948,30 @@ TEST_F(MorvaInTheHouse, SheOpensAClosedInnerDoorAndWalksThrough) {
   EXPECT_GT(morva->transform().position().z, 10.0f) << "she is still in the workshop";
 }
 
+// The kitchen's back door is locked: she rattles it, stands at it and opens it at 4 s, and
+// walks out into the backyard.
+TEST_F(MorvaInTheHouse, SheRattlesTheLockedBackDoorAndOpensItAtFourSeconds) {
+  Object& door = object("backDoor");  // in the kitchen's north wall, z 20
+  ASSERT_EQ(door.tag(), "innerdoorLocked");
+  send({10.1f, 0, 17.5f}, 0, "Nav8");
+  auto& clips = *door.getComponent<Animation>();
+  bool rattled = false;
+  double start = world().time().time;
+  while (!ai->morvaSeeLockedDoor && world().time().time - start < 3) frames(1);
+  ASSERT_TRUE(ai->morvaSeeLockedDoor);
+  double atTheDoor = world().time().time;
+  while (!clips.isPlaying("InnerdoorOpen") && world().time().time - atTheDoor < 6) {
+    frames(1);
+    rattled |= clips.isPlaying("InnerdoorLocked");
+  }
+  EXPECT_TRUE(rattled);
+  EXPECT_NEAR(world().time().time - atTheDoor, 4.0, 0.05);
+  runFor(1.5);
+  EXPECT_EQ(door.tag(), "innerdoorOpen");
+  for (int i = 0; i < 15 * 50 && morva->transform().position().z < 21.5f; ++i) frames(1);
+  EXPECT_GT(morva->transform().position().z, 21.5f) << "she is still in the kitchen";
+}
+
 // In the hall with the player 5 m ahead in her sight: she hunts him at the level's speed,
 // catches him within her reach and the day ends; the next morning comes.
 TEST_F(MorvaInTheHouse, SeeingThePlayerSheHuntsAndCatchesHimAndTheDayEnds) {
