@@ -28,7 +28,8 @@
 // means: her behaviour runs, she has a goal, and she is not waiting at a waypoint, searching,
 // at a door, checking a hiding place, dropping a bear trap, knocked out, blinded, shut in the
 // sauna, at the shut cell, or capturing. A goal that itself moves 1 m (the player) starts the
-// 20 s again, so a player who walks away from her is not her being stuck.
+// 20 s again, so a player who walks away from her is not her being stuck; so does a new goal,
+// whose first second only sets the mark (her agent plans the way there in the frame after).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -47,6 +48,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout.h"
+#include "game/enemy/debug_overlay.h"
 #include "game/enemy/morva_flags.h"
 #include "game/flow/day_start.h"
 #include "game/flow/player_caught.h"
@@ -288,7 +290,11 @@ class StuckWatch {
       measure = agent->remainingDistance() + glm::length(goalAt - pathEnd);
       path = agent->pathStatus() == NavPathStatus::Complete ? "complete" : "partial";
     }
-    if (!watching_ || goal != goal_ || measure <= best_ - 1.0f ||
+    // Her agent plans the way to a new goal in the frame after she picks it; until then its
+    // path is still the old one, so the first second of a goal only sets the starting mark.
+    if (goal != goal_) goalSince_ = now;
+    bool settling = now - goalSince_ < kSettleSeconds;
+    if (!watching_ || goal != goal_ || settling || measure <= best_ - 1.0f ||
         glm::length(goalAt - goalStart_) >= 1.0f) {
       watching_ = true;
       reported_ = false;
@@ -305,7 +311,10 @@ class StuckWatch {
   }
 
  private:
+  static constexpr double kSettleSeconds = 1.0;
+
   double seconds_;
+  double goalSince_ = 0;
   bool watching_ = false, reported_ = false;
   const Object* goal_ = nullptr;
   Vec3 goalStart_{0, 0, 0};
@@ -492,7 +501,14 @@ class Soak {
         at(s.her).c_str(), s.goalName.c_str(), at(s.goal).c_str(), s.measure, s.path.c_str(),
         at(s.pathEnd).c_str(), o_.stuckSeconds, o_.level.name,
         static_cast<unsigned long long>(o_.seed), s.game, s.day);
-    if (o_.verbose) carving(s);
+    if (o_.verbose) {
+      std::printf("  her mind: %s\n", game::morvaMindLine(*game_->world).c_str());
+      if (auto* m = component<game::EnemyAIMorva>(*game_->world, "MorvaParent"))
+        if (const NavMeshAgent* agent = m->navComponent)
+          std::printf("  her agent: speed %.2f, %s, moving at %.2f m/s\n", agent->speed,
+                      agent->isStopped ? "stopped" : "not stopped", glm::length(agent->velocity()));
+      if (s.path != "complete") carving(s);
+    }
     std::fflush(stdout);
     tally_.stuck.push_back(s);
   }
