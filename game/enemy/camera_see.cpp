@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation.h"
 #include "game/enemy/cam_lamp_blink.h"
+#include "game/enemy/morva_body.h"
 #include "game/enemy/morva_flags.h"
 #include "game/house/prison_door.h"
 #include "game/items/pick_up.h"
@@ -38,7 +39,7 @@ void cameraSeeTrigger::declare(Declaration& d) {
 
 void cameraSeeTrigger::onTriggerEnter(Component& other) {
   if (other.object().compareTag("Player") && !camSee) startSequence(lockThePlayerIn());
-  if (other.object().compareTag("morva"))
+  if (isMorvasBody(other))
     useComponent<EnemyAIMorva>(Morva, [](EnemyAIMorva& m) { m.playerInPrison = false; });
 }
 

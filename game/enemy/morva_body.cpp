@@ -2,9 +2,16 @@
 
 #include "engine/anim/animation.h"
 #include "engine/nav/nav_components.h"
+#include "engine/physics/colliders.h"
 #include "game/flow/settings_keys.h"
 
 namespace morva::game {
+
+bool isMorvasBody(const Component& other) {
+  if (!other.object().compareTag("morva")) return false;
+  const auto* collider = dynamic_cast<const Collider*>(&other);
+  return !(collider && collider->isTrigger);
+}
 
 Animation* animationOn(const Ref<Object>& holder) {
   return holder ? holder->getComponent<Animation>() : nullptr;

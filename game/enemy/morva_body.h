@@ -23,6 +23,10 @@ inline constexpr const char* kLookBedClip = "lookBed";
 inline constexpr int kExtreme = 3;
 inline constexpr int kPractice = 4;
 
+// Her body itself: the volumes around her (her reach, her sight) carry her tag too, but a
+// volume they touch has not met her yet.
+bool isMorvasBody(const Component& other);
+
 // The legacy animation on an object, or null.
 Animation* animationOn(const Ref<Object>& holder);
 

@@ -4,21 +4,13 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "game/enemy/cam_lamp_blink.h"
+#include "game/enemy/morva_body.h"
 #include "game/enemy/morva_flags.h"
 
 namespace morva::game {
 namespace {
 
-constexpr const char* kMorvaTag = "morva";
 constexpr const char* kMorvaName = "MorvaParent";
-
-// Her body itself: the volumes around her (her reach, her sight) carry her tag too, but a
-// bumper or a doorway they touch has not met her yet.
-bool isHerBody(const Component& other) {
-  if (!other.object().compareTag(kMorvaTag)) return false;
-  const auto* collider = dynamic_cast<const Collider*>(&other);
-  return !(collider && collider->isTrigger);
-}
 
 EnemyAIMorva* morvaOf(const Ref<Object>& holder) {
   return holder ? holder->getComponent<EnemyAIMorva>() : nullptr;
@@ -41,7 +33,7 @@ void carHitMorva::update() {
 
 // Standing in the volume beside the car she is not in its way.
 void carHitMorva::onTriggerEnter(Component& other) {
-  if (!isHerBody(other) || noMoreHit) return;
+  if (!isMorvasBody(other) || noMoreHit) return;
   EnemyAIMorva* ai = morvaOf(Morva);
   if (!ai || ai->morvaStandBesideCar) return;
   noMoreHit = true;
@@ -62,7 +54,7 @@ void stopMorva::declare(Declaration& d) {
 
 // A plank the player has knocked off already is gone from the scene, and falls no more.
 void stopMorva::onTriggerEnter(Component& other) {
-  if (!isHerBody(other)) return;
+  if (!isMorvasBody(other)) return;
   const std::pair<const char*, Ref<Object>*> planks[] = {
       {"PlankaVind", &planka1}, {"PlankaVind2", &planka2}, {"PlankaVind3", &planka3}};
   for (auto [name, plank] : planks) {
@@ -102,7 +94,7 @@ void morvaClosePrisondoor::onTriggerEnter(Component& other) {
     playerEscaped = true;
     return;
   }
-  if (!isHerBody(other) || playerEscaped) return;
+  if (!isMorvasBody(other) || playerEscaped) return;
   if (ai->seePlayer) {
     ai->prisondoorClosed = false;
     return;
@@ -120,7 +112,7 @@ void morvaClosePrisondoor::onTriggerEnter(Component& other) {
 }
 
 void morvaClosePrisondoor::onTriggerStay(Component& other) {
-  if (!isHerBody(other)) return;
+  if (!isMorvasBody(other)) return;
   if (EnemyAIMorva* ai = morvaOf(morva); ai && ai->seePlayer) doorClosed = false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
 #include "game/enemy/enemy_eye.h"
+#include "game/enemy/morva_body.h"
 #include "game/enemy/morva_flags.h"
 
 namespace morva::game {
@@ -95,12 +96,12 @@ void morvaStandCarTrigger::declare(Declaration& d) {
 }
 
 void morvaStandCarTrigger::onTriggerStay(Component& other) {
-  if (!other.object().compareTag("morva")) return;
+  if (!isMorvasBody(other)) return;
   useComponent<EnemyAIMorva>(morva, [](EnemyAIMorva& m) { m.morvaStandBesideCar = true; });
 }
 
 void morvaStandCarTrigger::onTriggerExit(Component& other) {
-  if (!other.object().compareTag("morva")) return;
+  if (!isMorvasBody(other)) return;
   useComponent<EnemyAIMorva>(morva, [](EnemyAIMorva& m) { m.morvaStandBesideCar = false; });
 }
 

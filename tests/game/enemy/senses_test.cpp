@@ -614,10 +614,10 @@ TEST_F(HouseSensesTest, SheStandsBesideTheCarInTheGarage) {
   stand(house::places::kCartargetTemp, 0, {12.5f, 0, 6.5f});
   frames(3);
   EXPECT_TRUE(morva().morvaStandBesideCar);
-  // Her own 3 m volume counts as her too (it carries her tag), so she steps well away.
-  stand({20, 0, 5}, 0, {12.5f, 0, 6.5f});
+  // 1.5 m outside it, her 3 m reach (which carries her tag) still overlaps it: not her body.
+  stand({22.7f, 0, 8.8f}, 0, {12.5f, 0, 6.5f});
   frames(3);
-  EXPECT_FALSE(morva().morvaStandBesideCar);
+  EXPECT_FALSE(morva().morvaStandBesideCar) << "her reach is not her";
 }
 
 TEST_F(HouseSensesTest, TheCellsCameraLocksThePlayerInAndCallsHer) {
