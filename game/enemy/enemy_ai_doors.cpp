@@ -61,6 +61,7 @@ void playOn(Object& door, const char* clip) {
 void EnemyAIMorva::clearDoorFlags() {
   morvaSeeDoor = morvaSeeLockedDoor = stopSeeLockedDoor = false;
   seeClosedDoorTimer = 0;
+  doorTagAhead_.clear();
   if (agentMoving(navComponent)) crossFadeTo(body(), kWalkClip);
 }
 
@@ -81,6 +82,11 @@ void EnemyAIMorva::lookForDoors() {
   }
   const DoorRow* row = rowFor(door->tag());
   if (!row) return;
+  // Each door, and each new state of it (the barred sauna door that gives), is counted anew.
+  if (door->tag() != doorTagAhead_) {
+    doorTagAhead_ = door->tag();
+    seeClosedDoorTimer = 0;
+  }
   const float dt = stepTime();
   bool provoked = playerHaveTeddy || playerStartCar;
   bool standing = !agentMoving(navComponent);

@@ -15,6 +15,7 @@
 //   morva_declare.cpp    the scene fields
 
 #include <array>
+#include <string>
 
 #include "engine/core/world.h"
 
@@ -184,6 +185,7 @@ class EnemyAIMorva : public Behaviour {
   void setHuntMusicFade(bool on);
   void setTeddyMusicFade(bool on);
   // enemy_ai_doors.cpp: her door ray and what she does at each kind of door.
+  std::string doorTagAhead_;  ///< the tag her door ray met last step; a new one starts the count
   void lookForDoors();
   void clearDoorFlags();
   void resumeAfterDoor();

@@ -972,6 +972,46 @@ TEST_F(MorvaInTheHouse, SheRattlesTheLockedBackDoorAndOpensItAtFourSeconds) {
   EXPECT_GT(morva->transform().position().z, 21.5f) << "she is still in the kitchen";
 }
 
+// Barred in the sauna with the heater off: the door she cannot open holds her; 20 s after the
+// bar went down it reads as a locked inner door, no longer cut out of her mesh, and she opens
+// it 4 s later.
+TEST_F(MorvaInTheHouse, BarredInTheColdSaunaSheGetsOutOnceTheDoorGives) {
+  Object& door = object("bastuDoor");  // in the cabin's west wall
+  auto* cut = object("bastuDoorCarv").getComponent<NavMeshObstacle>();
+  send({22.0f, 0, 16.4f}, -90, "Nav1");
+  // What the bar's going down does, with her inside.
+  door.setTag("bastudoorLocked");
+  cut->setCarving(true);
+  ai->morvaInBastu = ai->bastuBomNere = true;
+  ai->bastuswitchOn = false;
+  runFor(1.0);
+  EXPECT_TRUE(ai->morvaSeeLockedDoor);
+  EXPECT_EQ(agent->speed, 0.0f);
+  runFor(18.8);
+  EXPECT_EQ(door.tag(), "bastudoorLocked");
+  double start = world().time().time;
+  while (door.tag() == "bastudoorLocked" && world().time().time - start < 1) frames(1);
+  EXPECT_NEAR(world().time().time - start, 0.2, 0.05);  // 20 s after the bar went down
+  EXPECT_EQ(door.tag(), "innerdoorLocked");
+  EXPECT_FALSE(cut->carvingOn());
+  auto& clips = *door.getComponent<Animation>();
+  double retagged = world().time().time;
+  bool rattled = false;
+  while (!clips.isPlaying("InnerdoorOpen") && world().time().time - retagged < 6) {
+    frames(1);
+    rattled |= clips.isPlaying("InnerdoorLocked");
+  }
+  EXPECT_TRUE(clips.isPlaying("InnerdoorOpen"));
+  EXPECT_TRUE(rattled);
+  // At the earliest 4 s after it gave (she shuffles at it meanwhile, the count restarting
+  // whenever her ray slips off it).
+  EXPECT_GE(world().time().time - retagged, 4.0 - 0.03);
+  EXPECT_LT(world().time().time - retagged, 5.0);
+  runFor(1.5);
+  EXPECT_EQ(door.tag(), "innerdoorOpen");
+  EXPECT_FALSE(ai->bastuKilled);
+}
+
 // In the hall with the player 5 m ahead in her sight: she hunts him at the level's speed,
 // catches him within her reach and the day ends; the next morning comes.
 TEST_F(MorvaInTheHouse, SeeingThePlayerSheHuntsAndCatchesHimAndTheDayEnds) {
