@@ -497,6 +497,68 @@ TEST_F(MorvaRules, TheTeddyAndTheCarSetHerHuntingWithoutSight) {
   EXPECT_TRUE(ai->seePlayer);
 }
 
+// --- her clips while she stands, her facing and who is near
+
+TEST_F(MorvaRules, StandingSheLooksAboutWhenSheHeardSomethingElseSheIdles) {
+  step();
+  bodyClips().crossFade("Walk", 0);
+  ai->stopWalk = false;
+  ai->morvaHearObject = true;
+  place("TempNavObjects(Clone)", {30, 0, 30});
+  step();
+  EXPECT_TRUE(ai->stopWalk);
+  EXPECT_TRUE(bodyClips().isPlaying("Look"));
+  ai->stopWalk = false;
+  ai->morvaHearObject = false;
+  bodyClips().crossFade("Walk", 0);
+  frames(20);
+  EXPECT_TRUE(bodyClips().isPlaying("idle"));
+  EXPECT_FALSE(bodyClips().isPlaying("Walk"));
+}
+
+// Near her, the player is turned to at her turn rate (3 rad/s here): a quarter turn takes
+// about half a second.
+TEST_F(MorvaRules, SheTurnsToThePlayerNearHerAtHerTurnRate) {
+  ai->speed = 3.0f;
+  step();
+  player->transform().setPosition({5, 0, 0});  // due east
+  ai->playerNearMorva = true;
+  ai->MorvaGonnaSmack = true;  // keeps him near while she does not hunt him
+  step();
+  float turned = std::acos(glm::dot(morva->transform().forward(), Vec3(0, 0, 1)));
+  EXPECT_NEAR(turned, 3.0f * 0.02f, 0.01f);
+  runFor(0.6);
+  EXPECT_GT(glm::dot(morva->transform().forward(), Vec3(1, 0, 0)), 0.999f);
+  ai->playerHiding = true;  // hidden in a volume he is not turned to
+  player->transform().setPosition({0, 0, -5});
+  runFor(0.5);
+  EXPECT_GT(glm::dot(morva->transform().forward(), Vec3(1, 0, 0)), 0.999f);
+}
+
+TEST_F(MorvaRules, ThePlayerIsNoLongerNearHerOnlyBeyondSixMetres) {
+  struct Case {
+    bool hunting, smack, targetIsPlayer;
+    float metres;
+    bool stillNear;
+  };
+  const Case cases[] = {
+      {true, false, true, 5.9f, true},    {true, false, true, 6.1f, false},
+      {false, false, false, 6.1f, false}, {false, true, false, 6.1f, true},
+      {false, false, true, 6.1f, true},   {false, false, false, 5.9f, true},
+  };
+  step();
+  for (const Case& c : cases) {
+    ai->distance = c.metres;
+    ai->morvaIsFollow = c.hunting;
+    ai->MorvaGonnaSmack = c.smack;
+    ai->target.reset(c.targetIsPlayer ? player : world().find("Nav3"));
+    ai->playerNearMorva = true;
+    ai->MorvaDecisions();
+    EXPECT_EQ(ai->playerNearMorva, c.stillNear)
+        << c.hunting << c.smack << c.targetIsPlayer << " " << c.metres;
+  }
+}
+
 // --- the capture
 
 class MorvaCapture : public MorvaRules {};
