@@ -1074,6 +1074,23 @@ TEST_F(MorvaInTheHouse, BarredInTheColdSaunaSheGetsOutOnceTheDoorGives) {
   EXPECT_FALSE(ai->bastuKilled);
 }
 
+// Provoked (the teddy taken), her eyes in the house glow red and the teddy music fades up;
+// 7 s after the provocation ends they are grey again and the music fades out.
+TEST_F(MorvaInTheHouse, ProvokedHerEyesGlowRedAndTheTeddyMusicPlays) {
+  auto* eyes = object("MorvaEyes").getComponent<MeshRenderer>();
+  auto* music = object("teddyMusicHolder").getComponent<fadeUpDownTeddyMusic>();
+  ai->playerHaveTeddy = true;
+  frames(1);
+  EXPECT_NEAR(eyes->material(0)->color.r, 0.2264151f, 1e-6);
+  EXPECT_EQ(eyes->material(0)->color.g, 0.0f);
+  EXPECT_TRUE(music->startFade);
+  EXPECT_TRUE(ai->morvaIsFollow);
+  ai->playerHaveTeddy = false;
+  runFor(7.2);
+  EXPECT_NEAR(eyes->material(0)->color.g, 0.5882353f, 1e-6);
+  EXPECT_FALSE(music->startFade);
+}
+
 // In the hall with the player 5 m ahead in her sight: she hunts him at the level's speed,
 // catches him within her reach and the day ends; the next morning comes.
 TEST_F(MorvaInTheHouse, SeeingThePlayerSheHuntsAndCatchesHimAndTheDayEnds) {
