@@ -6,7 +6,7 @@
 // reproduces it.
 //
 //   morva_soak --level hard --days 200 --seed 1
-//   morva_soak --level hard --seed 1 --first-game 12 --days 3 --verbose   one game again
+//   morva_soak --level hard --seed 1 --days 37 --verbose    the same run again, up to day 37
 //
 // It exits 1 when a day stalled or Morva got stuck (with --allow-stuck only a stall fails),
 // 2 on a bad command line; a crash or a sanitizer report ends the process itself.
@@ -18,9 +18,11 @@
 // the harness ends it as a capture would. The next morning follows; after the last day the
 // loss plays, the menu comes, and a new game starts, as the continue button starts one.
 //
-// Every game is reproducible on its own: at its start the world's random generator is seeded
-// from (seed, game) and the placement group and the game-over rotation are stored from the
-// game's number, so `--first-game G` replays game G exactly.
+// A run is the same for the same options: at each game's start the world's random generator is
+// seeded from (seed, game) and the placement group and the game-over rotation are stored from
+// the game's number. A stuck case prints the command that plays the run again up to its day.
+// (`--first-game G` starts a run at game G with that game's draws, but not day for day as the
+// long run played it: the physics world lives on from game to game.)
 //
 // Stuck: while she is under way to a goal, her distance to it along her path (plus what is
 // left between the path's end and the goal, for a goal off her mesh; the straight distance
@@ -238,7 +240,7 @@ class Wanderer {
 // --- Morva stuck
 
 struct Stuck {
-  int game = 0, day = 0;
+  int game = 0, day = 0, runDay = 0;
   double dayTime = 0;
   Vec3 her, goal, pathEnd;
   std::string goalName, path;
@@ -248,6 +250,7 @@ struct Stuck {
 struct Where {
   int game = 0, day = 0;
   double dayTime = 0;
+  int runDay = 0;  ///< the day's number in the whole run, from 1
 };
 
 // Turning to a bed, a coffin or the car she saw him hide in, for its 3 s.
@@ -306,8 +309,8 @@ class StuckWatch {
     }
     if (reported_ || now - since_ < seconds_) return std::nullopt;
     reported_ = true;
-    return Stuck{where.game, where.day,    where.dayTime, her,    goalAt,
-                 pathEnd,    goal->name(), path,          measure};
+    return Stuck{where.game, where.day, where.runDay, where.dayTime, her,
+                 goalAt,     pathEnd,   goal->name(), path,          measure};
   }
 
  private:
@@ -423,7 +426,7 @@ class Soak {
             bool controls) {
     double played = now_ - phaseStart_;
     if (morva) {
-      Where where{game_number_, day_, played};
+      Where where{game_number_, day_, played, tally_.days + 1};
       if (auto stuck = watch_.observe(now_, *morva, where)) report(*stuck);
     }
     bool captured =
@@ -492,15 +495,24 @@ class Soak {
     startGame(game_number_ + 1);
   }
 
+  // What plays this run again (everything but its length).
+  std::string runOptions() const {
+    char text[160];
+    std::snprintf(text, sizeof text, "--level %s --seed %llu --cap %g --stuck %g", o_.level.name,
+                  static_cast<unsigned long long>(o_.seed), o_.cap, o_.stuckSeconds);
+    std::string options = text;
+    if (o_.firstGame) options += " --first-game " + std::to_string(o_.firstGame);
+    return options;
+  }
+
   void report(const Stuck& s) {
     std::printf(
         "stuck: level %s seed %llu game %d day %d at %.1f s of play: she stands at %s, goal "
         "\"%s\" at %s, %.1f m away (path %s, ending at %s), not 1 m closer in %.0f s; again "
-        "with: morva_soak --level %s --seed %llu --first-game %d --days %d --verbose\n",
+        "with: morva_soak %s --days %d --verbose\n",
         o_.level.name, static_cast<unsigned long long>(o_.seed), s.game, s.day, s.dayTime,
         at(s.her).c_str(), s.goalName.c_str(), at(s.goal).c_str(), s.measure, s.path.c_str(),
-        at(s.pathEnd).c_str(), o_.stuckSeconds, o_.level.name,
-        static_cast<unsigned long long>(o_.seed), s.game, s.day);
+        at(s.pathEnd).c_str(), o_.stuckSeconds, runOptions().c_str(), s.runDay);
     if (o_.verbose) {
       std::printf("  her mind: %s\n", game::morvaMindLine(*game_->world).c_str());
       if (auto* m = component<game::EnemyAIMorva>(*game_->world, "MorvaParent"))
