@@ -15,6 +15,9 @@
 #include "game/enemy/furniture_controlls.h"
 #include "game/enemy/morva_body.h"
 #include "game/enemy/morva_flags.h"
+
+#include <algorithm>
+#include <cmath>
 #include "game/enemy/morva_voice.h"
 #include "game/ui/music_fades.h"
 
@@ -28,6 +31,7 @@ constexpr const char* kNoiseTag = "noiseobject";
 
 constexpr int kDraws = 32;                 // the waypoint draw: 1..32, two numbers a waypoint
 constexpr float kArrivalMetres = 5.0f;     // within this of her goal she has arrived
+constexpr float kHalfAStorey = 2.15f;      // metres up or down: her goal is on another storey
 constexpr float kWaypointWait = 10.0f;     // seconds she stands at a waypoint
 constexpr float kSafetySeconds = 80.0f;    // without a new goal this long she picks one
 constexpr float kLostSightSeconds = 6.0f;  // hunting without seeing him this long, she gives up
@@ -88,6 +92,9 @@ void EnemyAIMorva::start() {
   target = nav[0];
   drawNumber();
   if (Object* first = waypoint(static_cast<int>(number))) target.reset(first);
+  // She sets out at once: a first waypoint already within reach is an arrival, not a goal she
+  // never counts as under way to (she would stand there until the safety timer).
+  waypointStart = true;
 
   navComponent = object().getComponent<NavMeshAgent>();
   player.reset(world().find("Player"));
@@ -305,7 +312,14 @@ void EnemyAIMorva::measure() {
   Quat upright = t.rotation();
   upright.x = 0;
   t.setRotation(upright);
-  if (target) distanceWaypoint = glm::distance(t.position(), target->transform().position());
+  if (target) {
+    Vec3 toGoal = target->transform().position() - t.position();
+    distanceWaypoint = glm::length(toGoal);
+    // The storeys are 4.3 m apart, so a goal straight above or below her would pass the
+    // arrival test; on another storey she has not got there, whatever the straight line says.
+    if (std::abs(toGoal.y) > kHalfAStorey)
+      distanceWaypoint = std::max(distanceWaypoint, kArrivalMetres);
+  }
   if (playerPos && morvaEye)
     distance = glm::distance(playerPos->transform().position(), morvaEye->transform().position());
 }

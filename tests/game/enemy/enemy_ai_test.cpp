@@ -242,6 +242,33 @@ TEST_F(MorvaArrival, SheArrivesOnlyStrictlyWithinFiveMetres) {
   EXPECT_FALSE(ai->startTimerSearch);  // a waypoint is no noise marker
 }
 
+TEST_F(MorvaArrival, AGoalOnAnotherStoreyIsNoArrivalHoweverNearTheStraightLine) {
+  // 4.3 m straight up (the next storey) is still under way; 2.1 m up (a stair) is near.
+  underWayTo(0.0f);
+  ai->target->transform().setPosition({0, 4.3f, 0});
+  step();
+  EXPECT_TRUE(ai->waypointStart);
+  EXPECT_FALSE(ai->waypointStop);
+  EXPECT_GE(ai->distanceWaypoint, 5.0f);
+  ai->target->transform().setPosition({1, 2.1f, 0});
+  step();
+  EXPECT_TRUE(ai->waypointStop);
+}
+
+TEST_F(MorvaArrival, AFirstWaypointAlreadyWithinReachIsAnArrivalAndTheWaitFollows) {
+  for (int i = 1; i <= 16; ++i)
+    world().find("Nav" + std::to_string(i))->transform().setPosition({2, 0, 0});
+  step();
+  step();
+  EXPECT_TRUE(ai->waypointStop) << "she counts as arrived at once";
+  runFor(9.9);
+  EXPECT_GT(ai->timer, 9.5f);
+  runFor(0.3);
+  // Her ten seconds are up: she draws again (every waypoint stands here, so she is there).
+  EXPECT_LT(ai->timer, 0.5f);
+  EXPECT_LT(ai->safeTimer, 0.5f);
+}
+
 TEST_F(MorvaArrival, WithTheCellShutEveryStepIsAnArrival) {
   underWayTo(20.0f);
   ai->prisondoorClosed = true;
