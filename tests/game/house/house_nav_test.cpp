@@ -51,6 +51,14 @@ TEST_F(HouseNav, EveryWaypointReachesEveryOtherAndEveryRestorePoint) {
   }
 }
 
+// From the hall she goes to the kitchen through its door, not round through the living room
+// and the study (the straight way is 8.5 m; the way round is about 26 m).
+TEST_F(HouseNav, FromTheHallSheTakesTheKitchenDoor) {
+  NavPath path = nav().findPath(at("playerResetPos"), at("Nav4"));
+  ASSERT_EQ(path.status, NavPathStatus::Complete);
+  EXPECT_LT(path.length(), 12.0f);
+}
+
 TEST_F(HouseNav, EveryFloorSheCanStandOnCarriesMesh) {
   auto* physics = world().service<PhysicsWorld>();
   int slabs = 0;

@@ -285,8 +285,9 @@ def hall():
     kids.append(door("vitrinDoor4", (9.73, 0.2, 6.4), (0, 1), (1, 0), 0.58, 2.1,
                      tag="vitrindoorRclosed", clips=["VitrindoorHallOpen", "VitrindoorHallClose"],
                      thick=0.04, color=glass, texture=None, knob=False, turns_right=True))
-    # The hall table with the vase and the two candlesticks; the reset point on it.
-    kids.append(props.table("HallTable", [11.3, Y, 8.5], 0, w=2.2, d=0.7, h=1.1,
+    # The hall table with the vase and the two candlesticks; the reset point on it. Its east end
+    # keeps clear of the kitchen door, so Morva has room to turn into it.
+    kids.append(props.table("HallTable", [10.7, Y, 8.5], 0, w=2.2, d=0.7, h=1.1,
                             cloth="linenWhite"))
     for name, x in [("LjusstakeHall", 10.5), ("LjusstakeHall2", 11.6)]:
         c = props.candlestick(name, [x, 1.1, 8.5])
