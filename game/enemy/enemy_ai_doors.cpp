@@ -57,11 +57,17 @@ void playOn(Object& door, const char* clip) {
 }  // namespace
 
 // Nothing to open ahead (or the door she opened is swinging): she is done with doors. The
-// timer starts again too, so the next locked door is rattled before it is opened.
+// timer starts again too, so the next locked door is rattled before it is opened. A door that
+// stopped her and is out of her way before she opened it (the player opened it, or she turned
+// from it) sends her on, or she would stand there until her safety timer.
 void EnemyAIMorva::clearDoorFlags() {
+  bool heldByADoor = morvaSeeDoor || morvaSeeLockedDoor;
   morvaSeeDoor = morvaSeeLockedDoor = stopSeeLockedDoor = false;
   seeClosedDoorTimer = 0;
   doorTagAhead_.clear();
+  bool heldByAnythingElse =
+      startTimerSearch || droppingBeartrap || morvaLookUnderBed || playerGetCaught || hitByPepper;
+  if (heldByADoor && !heldByAnythingElse) resumeAfterDoor();
   if (agentMoving(navComponent)) crossFadeTo(body(), kWalkClip);
 }
 
@@ -81,7 +87,12 @@ void EnemyAIMorva::lookForDoors() {
     return;
   }
   const DoorRow* row = rowFor(door->tag());
-  if (!row) return;
+  if (!row) {
+    // An open door or anything else she has no business with: a door she stood at has been
+    // opened under her nose.
+    if (morvaSeeDoor || morvaSeeLockedDoor) clearDoorFlags();
+    return;
+  }
   // Each door, and each new state of it (the barred sauna door that gives), is counted anew.
   if (door->tag() != doorTagAhead_) {
     doorTagAhead_ = door->tag();

@@ -726,6 +726,25 @@ TEST_F(MorvaDoors, SheStandsTwoSecondsAtAClosedDoorAndOpensIt) {
   }
 }
 
+// Someone else opens the door she stands at, or it goes from her way: she walks on at once.
+TEST_F(MorvaDoors, ADoorOpenedOrGoneBeforeSheOpensItSendsHerOn) {
+  for (bool opened : {true, false}) {
+    Object& d = door("innerdoorClosed");
+    step();
+    ASSERT_EQ(agent->speed, 0.0f);
+    runFor(1.0);
+    if (opened)
+      d.setTag("innerdoorOpen");
+    else
+      d.setActive(false);
+    step();
+    EXPECT_FALSE(ai->morvaSeeDoor) << opened;
+    EXPECT_EQ(agent->speed, 1.2f) << (opened ? "opened under her nose" : "gone from her way");
+    d.setActive(false);
+    step();
+  }
+}
+
 TEST_F(MorvaDoors, ALockedInnerDoorIsRattledTwoSecondsAndOpenedAtFour) {
   Object& d = door("innerdoorLocked");
   step();
