@@ -4,43 +4,29 @@
 // stops a running engine. PlayerHiding is set while he sits in the car (the day's end clears
 // it).
 
-#include "engine/core/fields.h"
-#include "game/common/button_behaviour.h"
-
-namespace morva {
-class Image;
-}
+#include "game/player/hide_button.h"
 
 namespace morva::game {
 
-class insideCarButton : public ButtonBehaviour {
+class insideCarButton : public HideButton {
  public:
   MORVA_COMPONENT(insideCarButton)
+  insideCarButton();
   void declare(Declaration& d) override;
-  void TaskOnClick() override;
 
-  bool PlayerHiding = false;
-
-  Ref<Object> player, morva;
-  Ref<Object> inCoffin;     ///< the view from the driver's seat
-  Ref<Object> underBedCam;  ///< the camera in it, looking ahead through the windscreen
-  Ref<Object> playerPosition;
-  Ref<Object> joystick, crouchButton, dropButtonHolder, shootButtonHolder, shootGunButtonHolder;
-  Ref<Object> sprayButtonHolder, spraySoundholder, sprayButton, sprayParticle;
-  Ref<Object> pickupButton, openDoorButton, mittenRing;
-  Ref<Object> soundHolder;  ///< carries the door sounds of getting in and out
-  SpriteAsset hideTexture, UnhideTexture;
-  Ref<Image> button;  ///< the button's picture: in while he is out, out while he is in
+  Ref<Object> inCoffin;  ///< the view from the driver's seat; underBedCam looks ahead in it
   Ref<Object> startButton, reverseButton, forwardButton;
   Ref<Object> gameController;
   Ref<Object> engineOffSound, engineOnSound, engineStartSound;
   Ref<Object> objectsHolder;  ///< the held item in front of the camera
 
+ protected:
+  Ref<Object>& hidingView() override { return inCoffin; }
+  void afterHiding() override;
+  void afterComingOut() override;
+
  private:
-  void getIn();
-  void getOut();
   void stopTheEngine();
-  void showThePicture();
 };
 
 }  // namespace morva::game

@@ -1,46 +1,122 @@
 #pragma once
-// The hiding places' state that the rest of the house reads and clears: the hide buttons of
-// the three beds and the two coffins, and the eyes of the three under-bed views.
+// The hiding places of the house: the hide buttons of the three beds and the two coffins, and
+// the views from under the three beds. The day's end and Morva read and clear PlayerHiding and
+// lookAtMorva here.
 
 #include "engine/core/world.h"
+#include "game/player/hide_button.h"
 
 namespace morva::game {
 
 class CameraFollowExample;
 
-// A hide button: PlayerHiding is set while the player hides behind it.
-#define MORVA_HIDE_BUTTON(Name)                                                      \
-  class Name : public Behaviour {                                                    \
-   public:                                                                           \
-    MORVA_COMPONENT(Name)                                                            \
-    void declare(Declaration& d) override { d.field("PlayerHiding", PlayerHiding); } \
-    bool PlayerHiding = false;                                                       \
-  };
+// --- the hide buttons
 
-MORVA_HIDE_BUTTON(bedButton)
-MORVA_HIDE_BUTTON(bedButton2)
-MORVA_HIDE_BUTTON(bedButton3)
-MORVA_HIDE_BUTTON(coffinButton)
-MORVA_HIDE_BUTTON(coffinButtonBackyard)
-#undef MORVA_HIDE_BUTTON
+// A bed: the player lies under it and looks out from its rig.
+class BedHideButton : public HideButton {
+ public:
+  void declare(Declaration& d) override;
+  void start() override { startOutside(); }
 
-// The view from under a bed: lookAtMorva turns it toward her; playerStopscript is the look
-// that is switched off meanwhile.
-#define MORVA_BED_EYES(Name)                         \
-  class Name : public Behaviour {                    \
-   public:                                           \
-    MORVA_COMPONENT(Name)                            \
-    void declare(Declaration& d) override {          \
-      d.field("lookAtMorva", lookAtMorva);           \
-      d.field("playerStopscript", playerStopscript); \
-    }                                                \
-    bool lookAtMorva = false;                        \
-    Ref<CameraFollowExample> playerStopscript;       \
-  };
+  Ref<Object> underBed;  ///< the rig under the bed, with its camera
 
-MORVA_BED_EYES(bedEyes)
-MORVA_BED_EYES(bedEyes2)
-MORVA_BED_EYES(bedEyes3)
-#undef MORVA_BED_EYES
+ protected:
+  using HideButton::HideButton;
+  Ref<Object>& hidingView() override { return underBed; }
+};
+
+class bedButton : public BedHideButton {
+ public:
+  MORVA_COMPONENT(bedButton)
+  bedButton();
+};
+
+class bedButton2 : public BedHideButton {
+ public:
+  MORVA_COMPONENT(bedButton2)
+  bedButton2();
+};
+
+class bedButton3 : public BedHideButton {
+ public:
+  MORVA_COMPONENT(bedButton3)
+  bedButton3();
+};
+
+// A coffin: its lid shuts over the player and opens again to let him out.
+class CoffinHideButton : public HideButton {
+ public:
+  void declare(Declaration& d) override;
+  void start() override { startOutside(); }
+
+  Ref<Object> inCoffin;    ///< the view from inside the coffin
+  Ref<Object> coffinLock;  ///< the lid
+  float lockRotXNer = 0;   ///< the lid's local pitch when shut, degrees
+  float lockRotXUpp = 0;   ///< the lid's local pitch when open, degrees
+
+ protected:
+  using HideButton::HideButton;
+  Ref<Object>& hidingView() override { return inCoffin; }
+  void afterHiding() override { tiltTheLid(lockRotXNer); }
+  void afterComingOut() override { tiltTheLid(lockRotXUpp); }
+
+ private:
+  void tiltTheLid(float pitch);
+};
+
+class coffinButton : public CoffinHideButton {
+ public:
+  MORVA_COMPONENT(coffinButton)
+  coffinButton();
+};
+
+class coffinButtonBackyard : public CoffinHideButton {
+ public:
+  MORVA_COMPONENT(coffinButtonBackyard)
+  coffinButtonBackyard();
+};
+
+// --- the views from under the beds
+
+// Found under his bed, the player sees Morva: the view turns to her at its own pace and the
+// look pad lets go of it.
+class BedView : public Behaviour {
+ public:
+  void declare(Declaration& d) override;
+  void start() override;
+  void update() override;
+
+  bool lookAtMorva = false;  ///< set by Morva when she looks under this bed
+  Ref<Object> morva;         ///< her body, the view turns to it
+  float speed = 1.5f;        ///< [Limit: >= 0] the view's turn rate, radians per second
+  Ref<Object> playerStop;    ///< the bed's camera, found by its name at start
+  Ref<CameraFollowExample> playerStopscript;  ///< the look pad's hold on that camera
+
+ protected:
+  explicit BedView(const char* cameraName) : cameraName_(cameraName) {}
+
+ private:
+  void turnToMorva(const Object& her);
+
+  const char* cameraName_;
+};
+
+class bedEyes : public BedView {
+ public:
+  MORVA_COMPONENT(bedEyes)
+  bedEyes() : BedView("BedCam1") {}
+};
+
+class bedEyes2 : public BedView {
+ public:
+  MORVA_COMPONENT(bedEyes2)
+  bedEyes2() : BedView("BedCam2") {}
+};
+
+class bedEyes3 : public BedView {
+ public:
+  MORVA_COMPONENT(bedEyes3)
+  bedEyes3() : BedView("BedCam3") {}
+};
 
 }  // namespace morva::game

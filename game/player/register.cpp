@@ -5,6 +5,7 @@
 #include "game/player/footsteps.h"
 #include "game/player/fps_controller.h"
 #include "game/player/hiding.h"
+#include "game/player/hiding_volumes.h"
 #include "game/player/joystick.h"
 #include "game/player/player_crawl.h"
 #include "game/player/player_freeze.h"
@@ -28,6 +29,11 @@ void registerPlayerBehaviours(ComponentRegistry& registry) {
   registry.add<bedEyes>();
   registry.add<bedEyes2>();
   registry.add<bedEyes3>();
+  registry.add<bedTrigger>();
+  registry.add<hideCrouchButton>();
+  registry.add<hideTrigger>();
+  registry.add<crawlHoleTrigger>();
+  registry.add<crawlVentilTrumma>();
   registry.add<playerCrawl>();
 }
 
