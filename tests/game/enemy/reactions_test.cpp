@@ -419,9 +419,10 @@ class CaptureTest : public MorvaStage {
 
 TEST_F(CaptureTest, AFirstCaptureHandsThePlayerToHisOwnCaptureAndStopsHer) {
   ai->MorvaGonnaSmack = true;
+  crawl->PlayerHukarSig = true;  // caught crouching
   capture();
   EXPECT_TRUE(playerTaken());
-  EXPECT_EQ(crawl->standUps, 1);
+  EXPECT_FALSE(crawl->PlayerHukarSig) << "stood up";
   EXPECT_FALSE(ai->playerHukaKnappParent->activeSelf());
   EXPECT_FALSE(ai->MorvaGonnaSmack);
   EXPECT_EQ(agent().speed, 0);
@@ -433,9 +434,10 @@ TEST_F(CaptureTest, AFirstCaptureHandsThePlayerToHisOwnCaptureAndStopsHer) {
 
 TEST_F(CaptureTest, UnderABedTheBedsOwnCaptureTakesThePlayer) {
   ai->playerHidingUnderBed = true;
+  crawl->PlayerHukarSig = true;
   capture();
   EXPECT_FALSE(playerTaken());
-  EXPECT_EQ(crawl->standUps, 0);
+  EXPECT_TRUE(crawl->PlayerHukarSig) << "left as he was";
   EXPECT_EQ(agent().speed, 0);
 }
 

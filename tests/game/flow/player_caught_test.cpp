@@ -157,6 +157,7 @@ TEST_F(PlayerCaughtTest, EveryCaptureTakesTheControlsAwayAndEndsTheDayAFifthOfAS
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
+    crawl->PlayerHukarSig = true;  // caught crouching
     attack(c.who);
     frames(1);
     EXPECT_EQ(fps->forwardSpeed + fps->backwardSpeed + fps->sidestepSpeed, 0);
@@ -172,7 +173,7 @@ TEST_F(PlayerCaughtTest, EveryCaptureTakesTheControlsAwayAndEndsTheDayAFifthOfAS
     EXPECT_FALSE(inventory->haveHammare);  // dropped
     EXPECT_EQ(trap->hits > 0, c.trapHits > 0);
     EXPECT_EQ(trap->stucks > 0, c.trapStucks > 0);
-    EXPECT_EQ(crawl->standUps > 0, c.standUps > 0);
+    EXPECT_EQ(!crawl->PlayerHukarSig, c.standUps > 0) << "stood up from the crouch";
     EXPECT_EQ(deathClip->isPlaying("PlayerDie"), c.deathClip);
     EXPECT_EQ(ai->dontHitPlayer, c.dontHitPlayer);
     EXPECT_FALSE(dayEnd->enDayStart);
