@@ -3,10 +3,14 @@
 #include "game/player/bed_sounds.h"
 #include "game/player/camera_follow.h"
 #include "game/player/footsteps.h"
+#include "game/player/follow_transform.h"
 #include "game/player/fps_controller.h"
 #include "game/player/hiding.h"
 #include "game/player/hiding_volumes.h"
+#include "game/player/ice_break_sound.h"
 #include "game/player/joystick.h"
+#include "game/player/land_sound.h"
+#include "game/player/mov_head.h"
 #include "game/player/player_crawl.h"
 #include "game/player/player_freeze.h"
 
@@ -35,6 +39,10 @@ void registerPlayerBehaviours(ComponentRegistry& registry) {
   registry.add<crawlHoleTrigger>();
   registry.add<crawlVentilTrumma>();
   registry.add<playerCrawl>();
+  registry.add<playerLandBR>();
+  registry.add<FollowTransform>();
+  registry.add<movHead>();
+  registry.add<deactivateIceBreakSound>();
 }
 
 }  // namespace morva::game
