@@ -445,6 +445,52 @@ TEST_F(HidingVolumeTest, LeavingACrawlHoleAlwaysShowsTheCrouchButton) {
   EXPECT_TRUE(shown(crouchButton));
 }
 
+// Hidden under the bed his body is switched off inside the bed's volume: that is not walking
+// out, so the button to come out again stays. Switched on again, he has left only if he is
+// somewhere else.
+TEST_F(HidingVolumeTest, ABodySwitchedOffInsideHasLeftOnlyIfItComesBackElsewhere) {
+  volume<bedTrigger>(0).button = bedButtonObject;
+  walkTo(player, 0);
+  player->setActive(false);
+  frames(5);
+  EXPECT_TRUE(shown(bedButtonObject)) << "hiding is not leaving";
+  player->setActive(true);
+  frames(5);
+  EXPECT_TRUE(shown(bedButtonObject)) << "back where he hid";
+  player->setActive(false);
+  frames(2);
+  player->transform().setPosition({0, 0, -15});
+  player->setActive(true);
+  frames(5);
+  EXPECT_FALSE(shown(bedButtonObject)) << "back beside the bed, out of its volume";
+}
+
+// The duct is two volumes, its foot and its ramp: crawling from one into the other is not
+// leaving it.
+TEST_F(HidingVolumeTest, APlaceMadeOfTwoVolumesIsLeftOnlyWhenBothAre) {
+  for (float x : {0.0f, 2.5f}) {
+    auto& part = volume<crawlVentilTrumma>(x);
+    part.morva = morvaRef;
+    part.morvaEyes = eyes;
+    part.crouchButton = crouchButton;
+  }
+  walkTo(player, 0);
+  walkTo(player, 1.25f);
+  walkTo(player, 3.5f);
+  EXPECT_TRUE(morva->playerHiding);
+  EXPECT_TRUE(morva->playerInHole);
+  EXPECT_FALSE(shown(eyes));
+  EXPECT_FALSE(shown(crouchButton));
+  walkTo(player, 1.25f);
+  walkTo(player, -1.0f);
+  EXPECT_TRUE(morva->playerHiding) << "back in the foot";
+  EXPECT_FALSE(shown(eyes));
+  walkAway(player);
+  EXPECT_FALSE(morva->playerHiding);
+  EXPECT_TRUE(shown(eyes));
+  EXPECT_TRUE(shown(crouchButton));
+}
+
 TEST_F(HidingVolumeTest, ABedsButtonIsOfferedOnlyBesideTheBed) {
   volume<bedTrigger>(0).button = bedButtonObject;
   walkTo(player, 0);
