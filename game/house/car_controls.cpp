@@ -10,12 +10,8 @@ namespace {
 
 // From the driver's seat he looks ahead through the windscreen, and he steps out beside the
 // driver's door facing the way the house is built.
-constexpr HidingPlace kInTheCar{&EnemyAIMorva::playerHidingInCar,
-                                &EnemyAIMorva::hidingInCar,
-                                0,
-                                0,
-                                &soundEffects::CarIn,
-                                &soundEffects::CarOut};
+constexpr HidingPlace kInTheCar{
+    &EnemyAIMorva::playerHidingInCar, &EnemyAIMorva::hidingInCar, 0, 0, "CarIn", "CarOut"};
 
 }  // namespace
 

@@ -59,7 +59,7 @@ void HideButton::hide() {
        {&joystick, &crouchButton, &shootButtonHolder, &shootGunButtonHolder, &sprayButtonHolder,
         &dropButtonHolder, &pickupButton, &openDoorButton, &mittenRing})
     setActive(*control, false);
-  useComponent<soundEffects>(soundHolder, [this](soundEffects& s) { (s.*place_->goInSound)(); });
+  useComponent<soundEffects>(soundHolder, [this](soundEffects& s) { s.play(place_->goInSound); });
   afterHiding();
 }
 
@@ -81,7 +81,8 @@ void HideButton::comeOut() {
   setActive(spraySoundholder, false);
   setActive(sprayParticle, false);
   useComponent<sprayPepper>(sprayButton, [](sprayPepper& s) { s.sprayTime = false; });
-  useComponent<soundEffects>(soundHolder, [this](soundEffects& s) { (s.*place_->comeOutSound)(); });
+  useComponent<soundEffects>(soundHolder,
+                             [this](soundEffects& s) { s.play(place_->comeOutSound); });
   afterComingOut();
 }
 

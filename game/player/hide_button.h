@@ -17,7 +17,6 @@ class Image;
 namespace morva::game {
 
 class EnemyAIMorva;
-class soundEffects;
 
 // What sets one hiding place apart from another.
 struct HidingPlace {
@@ -25,8 +24,8 @@ struct HidingPlace {
   bool EnemyAIMorva::*hidingHere;   ///< this very place
   float viewYaw;                    ///< the hiding camera's local yaw, degrees
   float comeOutYaw;                 ///< the player's local yaw when he is out again, degrees
-  void (soundEffects::*goInSound)();
-  void (soundEffects::*comeOutSound)();
+  const char* goInSound;            ///< the sound of going in, by its name on soundEffects
+  const char* comeOutSound;         ///< and of coming out
 };
 
 class HideButton : public ButtonBehaviour {

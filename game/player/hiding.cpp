@@ -11,18 +11,13 @@ namespace {
 // Under a bed the view looks along the bed; each bed lets the player out to the side its room
 // leaves free.
 constexpr HidingPlace underBed(bool EnemyAIMorva::*bed, float comeOutYaw) {
-  return {&EnemyAIMorva::playerHidingUnderBed,
-          bed,
-          -90,
-          comeOutYaw,
-          &soundEffects::underBed,
-          &soundEffects::fromBed};
+  return {&EnemyAIMorva::playerHidingUnderBed, bed, -90, comeOutYaw, "underBed", "fromBed"};
 }
 
 // In a coffin the view looks up the coffin, and the player climbs out facing the way the
 // house is built.
 constexpr HidingPlace inACoffin(bool EnemyAIMorva::*kind, bool EnemyAIMorva::*coffin) {
-  return {kind, coffin, -180, 0, &soundEffects::CoffinIn, &soundEffects::CoffinUt};
+  return {kind, coffin, -180, 0, "CoffinIn", "CoffinUt"};
 }
 
 constexpr HidingPlace kBed1 = underBed(&EnemyAIMorva::hidingUnderBed1, 90);
