@@ -44,6 +44,7 @@ import wire_morva  # noqa: E402
 import wire_senses  # noqa: E402
 import wire_reactions  # noqa: E402
 import wire_noise  # noqa: E402
+import wire_hiding  # noqa: E402
 
 AREAS = [cellar, ground, garage, upper, attic, yard, boundary, rigs, ui]
 
@@ -98,7 +99,7 @@ def build():
     # Behaviours hung on objects other modules built, one module per family of behaviours.
     for wiring in (wire_day_start, wire_day_end, wire_losses, wire_endings, wire_exit_door,
                    wire_inventory, wire_item_uses, wire_pick_up, wire_doors, wire_car, wire_morva,
-                   wire_reactions, wire_senses, wire_noise):
+                   wire_reactions, wire_senses, wire_noise, wire_hiding):
         wiring.wire(objects)
         if hasattr(wiring, "wire_templates"):
             wiring.wire_templates(templates)

@@ -887,7 +887,7 @@ def house_coffin():
                        texture="brassMetal")])]),
         trigger_between("bedTriggerCoffin", x0 - 0.8, x1 + 0.4, Y, Y + 2.8, 13.45, 16.8),
         kit.spot("coffintargetTemp4", at(14, 0, 16.0)),
-        kit.spot("PlayerCoffinPos", at(14, 0, 16.2), 0),
+        kit.body_point("PlayerCoffinPos", at(14, 0, 16.2), 0),
     ])
 
 

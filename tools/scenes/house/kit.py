@@ -353,6 +353,14 @@ def point(name, pos, yaw=None, *, active=None, kids=(), tag=None):
     return obj(name, pos, None if yaw is None else [0, yaw, 0], active=active, kids=kids, tag=tag)
 
 
+def body_point(name, floor, yaw=None):
+    """Where the player's body is put, standing on `floor`: the capsule's centre over it, as
+    at "PlayerSpawn". The named place the tests read is the spot on the floor."""
+    x, y, z = floor
+    place(name[0].lower() + name[1:], (x, y, z))
+    return point(name, [x, y + PLAYER_HEIGHT / 2 + 0.07, z], yaw)
+
+
 def spot(name, pos, yaw=None, *, place_name=None, active=None):
     """A point other code looks up by name (a waypoint, where someone is put), registered as a
     named place for the C++ tests too: "Nav7" becomes the place "nav7"."""

@@ -374,7 +374,7 @@ def screens():
         blood("bloodscreen", "bloodDrips", red, active=False),
         blood("bloodscreenDay4", "bloodDripsHeavy", [0.6, 0.03, 0.02, 0.9], active=False),
         obj("FreezeScreenTexture", comps=[full()],
-            kids=[overlay("FreezeScreen", "frostNoise", [0.8, 0.9, 1, 0])]),
+            kids=[overlay("FreezeScreen", "frostNoise", [0.8, 0.9, 1, 1])]),
         obj("bloodScreenTexture", active=False, comps=[full()],
             kids=[blood("bloodScreen", "bloodDripsHeavy", [0.6, 0.03, 0.02, 1])]),
         obj("bloodScreenHitTexture", active=False, comps=[full()],

@@ -244,7 +244,7 @@ def master_bedroom():
                           frame="floorWoodDark"))
     kids.append(trigger_between("bedTrigger2", 2.5, 5.9, UF, UF + 3.0, 0.1, 4.9))
     kids.append(point("bedtargetTemp2", [4.2, UF, 5.6]))
-    kids.append(point("bed2ExitPoint", [4.2, UF, 5.4], 0))
+    kids.append(kit.body_point("bed2ExitPoint", [4.2, UF, 5.4], 0))
     # The bedside table and its lamp (knocked over, it clatters).
     kids.append(carcass("BedsideSR2", [2.3, UF, 1.0], 0, 0.8, 0.6, 0.9, texture="woodPanel"))
     lampa = props.desk_lamp("LampaSR2", [2.3, UF + 0.9, 1.0], 0, static=False)
@@ -264,7 +264,6 @@ def master_bedroom():
     kids.append(lamp("LampSR2", [4.5, TOP - 0.45, 4.5], intensity=1.2))
     kids.append(kit.spot("Nav14", [4.5, UF, 4.5]))
     place("bedtargetTemp2", (4.2, UF, 5.6))
-    place("bed2ExitPoint", (4.2, UF, 5.4))
     place("doorMasterBedroom", (6.8, UF, 9.0))
     place("roomU1Master", (4.5, UF, 6.0))
     return group("U1MasterBedroom", kids)
@@ -586,7 +585,7 @@ def childrens_room():
                           frame="paintedWood"))
     kids.append(trigger_between("bedTrigger3", 3.8, 7 - HALF, UF, UF + 3.0, 16.2, 20 - HALF))
     kids.append(point("bedtargetTemp3", [3.2, UF, 18.2]))
-    kids.append(point("bed3ExitPoint", [3.4, UF, 18.2], -90))
+    kids.append(kit.body_point("bed3ExitPoint", [3.4, UF, 18.2], -90))
     # The teddy's chair (the teddy itself lies at TeddyPos on its seat).
     kids.append(props.chair("TeddyChair", [1.5, UF, 19.25], 180, texture="paintedWood",
                             seat=0.62))
@@ -616,7 +615,6 @@ def childrens_room():
     kids.append(kit.spot("Nav7", [3.5, UF, 16.0]))
     place("teddyPos", (1.5, 5.0, 19.2))
     place("bedtargetTemp3", (3.2, UF, 18.2))
-    place("bed3ExitPoint", (3.4, UF, 18.2))
     place("doorChildren", (3.8, UF, 12.0))
     place("roomU5Children", (3.5, UF, 15.5))
     return group("U5ChildrensRoom", kids)
@@ -839,7 +837,7 @@ def player_bedroom():
                           frame="floorWoodDark", kids=[blood]))
     kids.append(trigger_between("bedTrigger1", 16 + HALF, 19.2, UF, UF + 3.0, 13, 18))
     kids.append(point("bedtargetTemp1", [19.4, UF, 15.5]))
-    kids.append(point("bed1ExitPoint", [19.6, UF, 15.5], 90))
+    kids.append(kit.body_point("bed1ExitPoint", [19.6, UF, 15.5], 90))
     # The bedside table with loda1 (the message lies on top).
     d = 0.6
     kids.append(carcass("BedsideSR1", [19.05, UF, 18.1], 0, 0.8, d, 0.9, kids=[
@@ -861,7 +859,6 @@ def player_bedroom():
     kids.append(kit.spot("Nav15", [19.5, UF, 16.0]))
     place("playerSpawn", (20.5, UF, 14.0))
     place("bedtargetTemp1", (19.4, UF, 15.5))
-    place("bed1ExitPoint", (19.6, UF, 15.5))
     place("doorPlayerBedroom", (19.8, UF, 12.0))
     place("roomU9PlayerBedroom", (20.5, UF, 16.5))
     return group("U9PlayerBedroom", kids)

@@ -579,7 +579,7 @@ def grave_plot():
     kids += [coffin, obj("coffinLockBYFrame", [cx, h, cz - d / 2], kids=[lid]),
              trigger_between("bedTriggerCoffinBY", 16.0, 20.0, 0.0, 3.0, 39.2, 42.4),
              point("coffintargetTempBY", (18.0, 0.0, 41.6)),
-             point("PlayerCoffinBYPos", (18.0, 0.0, 41.8), 0)]
+             kit.body_point("PlayerCoffinBYPos", (18.0, 0.0, 41.8), 0)]
     return group("GravePlot", kids)
 
 
