@@ -489,9 +489,17 @@ void Runner::comparePosition(const Words& a) {
                       a[2] + ", " + a[3] + "), saw " + readPosition(a));
 }
 
+// A name ending in "*" stands for every clip it begins: "stepGravel*" is any of the gravel
+// steps, whichever the draw picked.
 std::string Runner::readPlayed(const Words& a) {
   Audio* audio = world_.service<Audio>();
-  return audio && audio->playCount(a[0]) > 0 ? a[0] : "(not played)";
+  if (!audio) return "(not played)";
+  const std::string& name = a[0];
+  if (name.empty() || name.back() != '*') return audio->playCount(name) > 0 ? name : "(not played)";
+  std::string prefix = name.substr(0, name.size() - 1);
+  for (const auto& play : audio->plays())
+    if (play.clip.compare(0, prefix.size(), prefix) == 0) return name;
+  return "(not played)";
 }
 
 std::string Runner::readField(const Words& a) {

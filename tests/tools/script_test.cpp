@@ -7,6 +7,8 @@
 
 #include <sstream>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/core/world.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout.h"
@@ -361,6 +363,32 @@ TEST_F(ScriptTest, AWaitInSlowMotionPasses) {
 
 // A game that quits (its quit button) ends the run, also in the middle of a long drag: the
 // finger is lifted where the drag had got to when the game quit.
+// A sound heard is asked for by its name, or with "*" by the start of its name, as for one of
+// a set of steps whichever the draw picked.
+TEST_F(ScriptTest, PlayedAsksForAClipByItsNameOrItsStart) {
+  ClipLibrary clips;
+  clips.loadText(R"({"clips": {
+      "stepGravel2": {"length": 0.2, "layers": [{"wave": "sine", "frequency": 200}]},
+      "stepWood1": {"length": 0.2, "layers": [{"wave": "sine", "frequency": 200}]}}})",
+                 "steps.json");
+  Audio audio(std::make_unique<NullAudioBackend>(), std::move(clips));
+  world.provide<Audio>(&audio);
+  audio.playClipAtPoint(world, ClipAsset{{"stepGravel2"}}, {0, 0, 0});
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {"expect played stepGravel2", ""},
+      {"expect played stepGravel*", ""},
+      {"expect played step*", ""},
+      {"expect played stepGravel1", "test.script:1: expected played stepGravel1, saw (not played)"},
+      {"expect played stepWood*", "test.script:1: expected played stepWood*, saw (not played)"},
+      {"expect played stepGravel", "test.script:1: expected played stepGravel, saw (not played)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.line), c.error) << c.line;
+  world.provide<Audio>(nullptr);
+}
+
 TEST(ScriptQuit, ALongDragStopsWhenTheGameQuits) {
   Input input;
   World world;
