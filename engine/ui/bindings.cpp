@@ -171,6 +171,13 @@ InputBindings InputBindings::defaults() {
       {"brunnsvevButton", {"E", "gamepad.a"}},
       {"remoteButton", {"R", "gamepad.rightshoulder"}},
       {"placeObjectButton", {"G", "gamepad.leftshoulder"}},
+      // One hiding place's button shows at a time: under a bed, in a coffin, into the car.
+      {"bedButton1", {"H", "gamepad.dpdown"}},
+      {"bedButton2", {"H", "gamepad.dpdown"}},
+      {"bedButton3", {"H", "gamepad.dpdown"}},
+      {"coffinButton1", {"H", "gamepad.dpdown"}},
+      {"coffinButton2", {"H", "gamepad.dpdown"}},
+      {"carButton", {"H", "gamepad.dpdown"}},
   };
   return b;
 }
