@@ -14,6 +14,7 @@ warning naming it."""
 import math
 import sys
 
+import effects
 import item_models as m
 import kit
 from kit import body, box_collider, obj, sphere_collider, vec
@@ -641,12 +642,12 @@ def place_fixed(p, objects):
     p.hang(None, plain_copy(m.ammo_box(), "ammoBench", p.on(31.3, 1.25, 7.5, 0.8, 1.8), 80,
                             tag="ammo"))
     p.item("planka", "plankaAttic", p.rest(16.0, 8.6, 11.5), 90)
-    blast = obj("explosion", [0, 0.35, 0], active=False,
-                comps=[sphere_collider(4.0, trigger=True),
-                       body(0.1, kinematic=True, gravity=False)])
+    # The blast stands beside the can, not inside it: the shot hides the can as it sets the
+    # blast off, and a child of a hidden can would never be seen.
     can = m.jerrycan(rusty=True)
     p.hang(None, obj("GasCanBomb", (22.5, -4.5, 12.5), [0, 25, 0], tag="gascan",
-                     comps=[look_box(can)], kids=list(can.parts) + [blast]))
+                     comps=[look_box(can)], kids=list(can.parts)))
+    p.hang(None, effects.explosion((22.5, -4.5 + 0.35, 12.5)))
 
 
 # The two guns are held as the player's rig builds them (with their clips: the crossbow loaded

@@ -95,7 +95,7 @@ def obj(name, pos=None, rot=None, *, tag=None, layer=None, active=None, comps=()
 
 def mesh(kind="box", size=None, *, radius=None, height=None, texture=None, color=None,
          tiling=None, texture2=None, color2=None, tiling2=None, openings=None, shade=None,
-         segments=None, uv=None):
+         segments=None, uv=None, emission=None, transparent=False):
     """A MeshRenderer. `color` tints the texture ([r, g, b] or [r, g, b, a]); the second
     material (a box's top, a wall's back) takes `texture2`, `color2`, `tiling2`."""
     f = {"mesh": kind}
@@ -113,6 +113,10 @@ def mesh(kind="box", size=None, *, radius=None, height=None, texture=None, color
         f["uvMetres"] = r(uv)
     if shade is not None:
         f["bottomShade"] = r(shade)
+    if emission is not None:
+        f["emission"] = r(emission)
+    if transparent:
+        f["kind"] = "transparent"
     if texture:
         f["mainTexture"] = texture
     if color is not None:

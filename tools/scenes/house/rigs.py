@@ -7,6 +7,7 @@ Behaviours that the game has today are attached with the house's paths in their 
 the rest of each object (colliders, bodies, cameras, sounds, clips, active state) is in place
 for the behaviours still to come.
 """
+import effects
 import figure
 import kit
 from figure import REST
@@ -163,8 +164,7 @@ def crossbow(name, loaded):
     if loaded:
         kids.append(visual("arrowArmborst", [0, 0.07, 0.2], "cylinder", rot=[90, 0, 0],
                            radius=0.015, height=0.6, texture="brassMetal"))
-    comps = [kit.animation(["Shoot"])] if loaded else []
-    return obj(name, [0.42, -0.42, 0.85], [0, -4, 0], active=False, comps=comps, kids=kids)
+    return obj(name, [0.42, -0.42, 0.85], [0, -4, 0], active=False, kids=kids)
 
 
 def shotgun():
@@ -177,7 +177,8 @@ def shotgun():
                               color=[0.35, 0.35, 0.38]),
                        visual("BarrelR", [0.035, 0.03, 0.35], "cylinder", rot=[90, 0, 0],
                               radius=0.035, height=0.9, texture="steelPlate",
-                              color=[0.35, 0.35, 0.38])]),
+                              color=[0.35, 0.35, 0.38]),
+                       effects.muzzle_flash()]),
                    visual("Stock", [0, -0.06, -0.3], size=[0.09, 0.16, 0.5],
                           texture="floorWoodDark"),
                ])
@@ -199,10 +200,6 @@ def weapon_clips():
     kit.add_clip({"name": "OpenEmpty", "length": 0.6, "wrap": "once", "curves": [
         {"path": "Barrels", "property": "localRotation",
          "keys": [[0, 0, 0, 0], [0.25, 30, 0, 0], [0.6, 0, 0, 0]]}]})
-    # The crossbow's kick.
-    kit.add_clip({"name": "Shoot", "length": 0.35, "wrap": "once", "curves": [
-        {"path": "", "property": "localRotation",
-         "keys": [[0, 0, -4, 0], [0.05, -8, -4, 0], [0.35, 0, -4, 0]]}]})
 
 
 def player():
@@ -215,7 +212,8 @@ def player():
         obj("sprayParticle", [0.3, -0.3, 1.0], active=False, comps=[
             box_collider([1.2, 1.2, 2.4], center=[0, 0, 1.0], trigger=True),
             kit.body(0.1, kinematic=True, gravity=False),
-        ], kids=[haze("Cloud", [0, 0, 0.8], [-90, 0, 0], 0.45, 1.6, [1.0, 0.55, 0.35, 0.3])]),
+            kit.animation(["PepperCloud"], default="PepperCloud", auto=True),
+        ], kids=effects.pepper_cloud()),
         point("dropPoint", [0, -0.6, 1.2]),
         point("dropPointFreezeTrap", [0, -EYE, 1.5]),
         crossbow("Armborstladdad", True),
