@@ -40,7 +40,7 @@ def muzzle_flash():
                transparent=True),
         visual("Puff2", [0.05, 0.04, 0.12], "sphere", radius=0.09, color=[0.6, 0.6, 0.6, 0.3],
                transparent=True)])
-    return obj("Muzzle", [0, 0.03, 0.82], comps=[kit.animation(["Shoot"])], kids=[flash, smoke])
+    return obj("ShotgunMuzzle", [0, 0.03, 0.82], comps=[kit.animation(["Shoot"])], kids=[flash, smoke])
 
 
 def muzzle_clip():
@@ -87,14 +87,17 @@ def explosion(pos):
     """The blast of the explosive can (`explode.explosion`, off until the can is shot): the
     trigger sphere Morva or the player is caught in, a fireball that grows and burns out in a
     second, the smoke rolling up after it for three, and the scorch it leaves on the floor."""
-    fire = [visual("Ball", [0, 0.3, 0], "sphere", radius=1.0, color=[1.0, 0.45, 0.08, 0.8],
-                   **HOT),
-            visual("Lick0", [0.6, 0.6, 0.2], "sphere", radius=0.6, color=[1.0, 0.35, 0.05, 0.7],
-                   **HOT),
-            visual("Lick1", [-0.5, 0.5, -0.4], "sphere", radius=0.55,
-                   color=[1.0, 0.55, 0.1, 0.7], **HOT)]
-    core = [visual("Core", [0, 0.25, 0], "sphere", radius=0.6, color=[1.0, 0.9, 0.55, 0.9],
-                   **HOT)]
+    flame = dict(emission=1.6, transparent=True)
+    fire = [visual("Ball", [0, 0.3, 0], "sphere", radius=0.9, color=[1.0, 0.32, 0.04, 0.7],
+                   **flame),
+            visual("Lick0", [0.5, 0.7, 0.2], "sphere", radius=0.55, color=[0.95, 0.2, 0.02, 0.65],
+                   **flame),
+            visual("Lick1", [-0.45, 0.55, -0.3], "sphere", radius=0.5,
+                   color=[1.0, 0.42, 0.05, 0.65], **flame),
+            visual("Lick2", [0.1, 1.1, -0.1], "sphere", radius=0.45, color=[0.9, 0.18, 0.02, 0.6],
+                   **flame)]
+    core = [visual("Core", [0, 0.25, 0], "sphere", radius=0.45, color=[1.0, 0.85, 0.45, 0.9],
+                   emission=3.0, transparent=True)]
     smoke = []
     for i, (x, y, z, rad) in enumerate([(0, 1.2, 0, 1.1), (0.8, 0.8, 0.5, 0.8),
                                          (-0.7, 0.9, -0.3, 0.9), (0.2, 1.8, -0.6, 0.8)]):
@@ -118,11 +121,11 @@ def explosion(pos):
 def explosion_clip():
     kit.add_clip({"name": "GasCanExplode", "length": 3.2, "wrap": "once", "curves": [
         {"path": "FireCore", "property": "localScale",
-         "keys": grow((0, 0.15), (0.08, 1.5), (0.4, 1.2), (0.75, 0))},
+         "keys": grow((0, 0.15), (0.08, 1.3), (0.4, 1.0), (0.75, 0))},
         {"path": "Fireball", "property": "localScale",
-         "keys": grow((0, 0.1), (0.15, 1.6), (0.5, 2.0), (0.9, 1.3), (1.2, 0))},
+         "keys": grow((0, 0.1), (0.15, 1.1), (0.5, 1.35), (0.9, 0.9), (1.2, 0))},
         {"path": "Smoke", "property": "localScale",
-         "keys": grow((0, 0), (0.25, 0.6), (1.2, 1.8), (2.7, 2.6), (3.2, 0))},
+         "keys": grow((0, 0), (0.25, 0.5), (1.2, 1.2), (2.7, 1.7), (3.2, 0))},
         {"path": "Smoke", "property": "localPosition",
          "keys": [[0, 0, 0, 0], [3.2, 0, 1.2, 0]]},
         {"path": "ScorchMark", "property": "localScale",

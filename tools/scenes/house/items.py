@@ -645,9 +645,10 @@ def place_fixed(p, objects):
     # The blast stands beside the can, not inside it: the shot hides the can as it sets the
     # blast off, and a child of a hidden can would never be seen.
     can = m.jerrycan(rusty=True)
-    p.hang(None, obj("GasCanBomb", (22.5, -4.5, 12.5), [0, 25, 0], tag="gascan",
-                     comps=[look_box(can)], kids=list(can.parts)))
-    p.hang(None, effects.explosion((22.5, -4.5 + 0.35, 12.5)))
+    p.hang(None, obj("ExplosiveCan", kids=[
+        obj("GasCanBomb", (22.5, -4.5, 12.5), [0, 25, 0], tag="gascan", comps=[look_box(can)],
+            kids=list(can.parts)),
+        effects.explosion((22.5, -4.5 + 0.35, 12.5))]))
 
 
 # The two guns are held as the player's rig builds them (with their clips: the crossbow loaded
