@@ -28,13 +28,15 @@ def muzzle_flash():
     """At the end of the barrels: a white-hot core in an orange star of flame, and the puff of
     smoke it leaves. Its clip "Shoot" is the gun's own animation (`shotgunAnim`)."""
     flash = obj("Flash", [0, 0, 0], scale=TINY, kids=[
-        visual("Core", [0, 0, 0.05], "sphere", radius=0.07, color=[1.0, 0.95, 0.75, 0.95], **HOT),
-        visual("Plume", [0, 0, 0.2], "cone", rot=[90, 0, 0], radius=0.1, height=0.34,
-               color=[1.0, 0.6, 0.15, 0.85], **HOT),
-        visual("SparkH", [0, 0, 0.08], size=[0.34, 0.025, 0.05], color=[1.0, 0.75, 0.3, 0.8],
-               **HOT),
-        visual("SparkV", [0, 0, 0.08], size=[0.025, 0.3, 0.05], color=[1.0, 0.75, 0.3, 0.8],
-               **HOT)])
+        visual("Core", [0, 0, 0.06], "sphere", radius=0.1, color=[1.0, 0.85, 0.45, 0.95],
+               emission=2.5, transparent=True),
+        visual("Glow", [0, 0, 0.1], "sphere", radius=0.17, color=[1.0, 0.3, 0.04, 0.55],
+               emission=2.0, transparent=True),
+        visual("Plume", [0, 0, 0.24], "cone", rot=[90, 0, 0], radius=0.11, height=0.36,
+               color=[1.0, 0.55, 0.12, 0.85], emission=2.0, transparent=True)]
+        + [visual(f"Spark{angle}", [0, 0, 0.08], size=[0.42, 0.03, 0.04], rot=[0, 0, angle],
+                  color=[1.0, 0.45, 0.08, 0.85], emission=2.0, transparent=True)
+           for angle in (0, 45, 90, 135)])
     smoke = obj("Smoke", [0, 0, 0.1], scale=TINY, kids=[
         visual("Puff", [0, 0, 0], "sphere", radius=0.12, color=[0.55, 0.55, 0.55, 0.35],
                transparent=True),
