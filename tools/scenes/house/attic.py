@@ -200,23 +200,43 @@ def shell():
 # --- the spider's corner
 
 
+def spider_leg(name, sgn, hip, yaw):
+    """One leg: the thigh rising from the hip to the knee, the shin falling to the floor."""
+    return obj(name, hip, [0, -sgn * yaw, 0], kids=[
+        visual("Thigh", [sgn * 0.3, 0.17, 0], size=[0.72, 0.09, 0.09], rot=[0, 0, sgn * 30],
+               color=SPIDER_LEG),
+        visual("Knee", [sgn * 0.6, 0.35, 0], "sphere", radius=0.07, color=SPIDER_LEG),
+        visual("Shin", [sgn * 0.8, -0.17, 0], size=[1.12, 0.07, 0.07], rot=[0, 0, sgn * -69],
+               color=SPIDER_LEG)])
+
+
+SPIDER_LEG = [0.09, 0.07, 0.06]
+
+
 def spider():
-    """The spider: its animator holder draws it; its colliders carry the tag "Spider"."""
+    """The spider, facing its local +z: its animator holder draws it; its colliders carry the
+    tag "Spider". Eight jointed legs, fangs and a cluster of glowing red eyes, so it reads as a
+    spider at a glance in the dim attic."""
     dark = [0.1, 0.08, 0.07]
-    body_parts = [visual("Abdomen", [0, 0.85, -0.6], "sphere", radius=0.55, color=[0.14, 0.1, 0.08]),
-                  visual("Thorax", [0, 0.7, 0.15], "sphere", radius=0.34, color=dark),
-                  visual("Marking", [0, 1.25, -0.6], "sphere", radius=0.22,
-                         color=[0.45, 0.08, 0.05]),
-                  visual("EyeL", [-0.1, 0.82, 0.45], "sphere", radius=0.06, color=[0.9, 0.1, 0.05]),
-                  visual("EyeR", [0.1, 0.82, 0.45], "sphere", radius=0.06, color=[0.9, 0.1, 0.05])]
+    eye = dict(color=[0.95, 0.08, 0.04], emission=2.0)
+    body_parts = [visual("Abdomen", [0, 0.95, -0.6], "sphere", radius=0.55,
+                         color=[0.14, 0.1, 0.08]),
+                  visual("Thorax", [0, 0.72, 0.15], "sphere", radius=0.34, color=dark),
+                  visual("Marking", [0, 1.38, -0.6], "sphere", radius=0.2,
+                         color=[0.5, 0.08, 0.05]),
+                  visual("Head", [0, 0.72, 0.45], "sphere", radius=0.2, color=dark),
+                  visual("EyeL", [-0.09, 0.84, 0.6], "sphere", radius=0.055, **eye),
+                  visual("EyeR", [0.09, 0.84, 0.6], "sphere", radius=0.055, **eye),
+                  visual("EyeL2", [-0.16, 0.8, 0.55], "sphere", radius=0.035, **eye),
+                  visual("EyeR2", [0.16, 0.8, 0.55], "sphere", radius=0.035, **eye),
+                  visual("FangL", [-0.07, 0.55, 0.62], "cone", rot=[180, 0, 0], radius=0.04,
+                         height=0.2, color=[0.25, 0.05, 0.04]),
+                  visual("FangR", [0.07, 0.55, 0.62], "cone", rot=[180, 0, 0], radius=0.04,
+                         height=0.2, color=[0.25, 0.05, 0.04])]
     legs = {}
     for side, sgn in (("LegsL", -1), ("LegsR", 1)):
-        parts = []
-        for i in range(4):
-            yaw = sgn * (55 - i * 35)
-            parts.append(visual(f"Leg{i}", [sgn * 0.55, 0.55, 0.35 - i * 0.25],
-                                size=[1.15, 0.07, 0.07], rot=[0, yaw * -sgn, sgn * -28],
-                                color=dark))
+        parts = [spider_leg(f"Leg{i}", sgn, [sgn * 0.25, 0.7, 0.35 - i * 0.18], yaw)
+                 for i, yaw in enumerate((55, 20, -15, -50))]
         legs[side] = obj(side, [0, 0, 0], kids=parts)
     holder = obj("spider2AnimHolder", [0, 0, 0],
                  comps=[comp("Animator", states=["idle", "Walk", "attack", "die"],
@@ -230,7 +250,8 @@ def spider():
                 comps=[sphere_collider(0.35, trigger=True), body(1.0, kinematic=True)]),
             trigger("spiderHitPlayer", [0, 0.8, 1.25], [1.4, 1.4, 1.2]),
             kit.audio("soundEffectHolder", [0, 0.7, 0], min_d=2.0, max_d=18.0)]
-    return obj("spiderParent", [10.5, ATT, 3.8], [0, 180, 0], kids=[
+    # It waits facing into the pen, as it stands again whenever it is put back at its start.
+    return obj("spiderParent", [10.5, ATT, 3.8], [0, 0, 0], kids=[
         obj("Spider", [0, 0, 0], kids=kids)])
 
 

@@ -26,7 +26,7 @@ STUMP = (27.0, 38.5)
 
 NIGHT_BLUE = (0.45, 0.55, 0.95)
 WARM = (1.0, 0.78, 0.5)
-CROW_BLACK = [0.06, 0.06, 0.08, 1]
+CROW_BLACK = [0.11, 0.11, 0.15, 1]
 
 
 def octagon(name, cx, cz, apothem, thick, length, y0, y1, *, texture, collide=True, nav="block",
@@ -282,7 +282,12 @@ def crow_model(name, *, flying=False, dead=False, pos=(0, 0, 0), rot=None, activ
     parts = [visual("Body", [0, 0, 0], "sphere", radius=0.2, color=CROW_BLACK),
              visual("Head", [0, 0.12, 0.2], "sphere", radius=0.11, color=CROW_BLACK),
              visual("Beak", [0, 0.11, 0.33], "cone", rot=[90, 0, 0], radius=0.04, height=0.12,
-                    color=[0.2, 0.18, 0.15, 1]),
+                    color=[0.38, 0.36, 0.32, 1]),
+             # Pale eyes that catch the light, so the black bird reads in the dark cage.
+             visual("EyeL", [-0.075, 0.16, 0.27], "sphere", radius=0.022,
+                    color=[0.95, 0.9, 0.6, 1], emission=1.5),
+             visual("EyeR", [0.075, 0.16, 0.27], "sphere", radius=0.022,
+                    color=[0.95, 0.9, 0.6, 1], emission=1.5),
              visual("Tail", [0, -0.02, -0.3], size=[0.16, 0.04, 0.26], rot=[-15, 0, 0],
                     color=CROW_BLACK)]
     if flying:
@@ -322,6 +327,18 @@ def crow_clips():
                   [0.8, 0, 0, 0], [1.5, 0, 0, 0]]}]})
 
 
+def flap(bird, length, beat=0.16):
+    """The wing beats of a flying crow, for as long as its flight lasts."""
+    keys_l, keys_r, t, up = [], [], 0.0, True
+    while t < length + 1e-6:
+        keys_l.append([round(t, 3), 0, 0, 40 if up else -25])
+        keys_r.append([round(t, 3), 0, 0, -40 if up else 25])
+        t += beat / 2
+        up = not up
+    return [{"path": bird + "/WingL", "property": "localRotation", "keys": keys_l},
+            {"path": bird + "/WingR", "property": "localRotation", "keys": keys_r}]
+
+
 def flight_clips(perch, plate):
     """Flights of the two flying crows, in the frame of `CrowFlyAnim` (which stands at the
     perch): out of the cage door to the seed plate and back, and the startled dash out of the
@@ -329,22 +346,22 @@ def flight_clips(perch, plate):
     px, py, pz = plate[0] - perch[0], plate[1] - perch[1], plate[2] - perch[2]
     door = [0, -0.5, -1.5]
     high = [px * 0.55, 0.9, -1.6]
-    kit.add_clip({"name": "FlyEat", "length": 1.1, "wrap": "once", "curves": [
+    kit.add_clip({"name": "FlyEat", "length": 1.1, "wrap": "once", "curves": flap("CrowFlyEat", 1.1) + [
         {"path": "CrowFlyEat", "property": "localPosition",
          "keys": [[0, 0, 0, 0], [0.3] + door, [0.75] + high, [1.1, px, py, pz]]},
         {"path": "CrowFlyEat", "property": "localRotation",
          "keys": [[0, 0, 180, 0], [0.3, -10, 200, 0], [0.75, 0, 250, 0], [1.1, 0, 275, 0]]}]})
-    kit.add_clip({"name": "CrowFlyBack", "length": 1.1, "wrap": "once", "curves": [
+    kit.add_clip({"name": "CrowFlyBack", "length": 1.1, "wrap": "once", "curves": flap("CrowFlyBack", 1.1) + [
         {"path": "CrowFlyBack", "property": "localPosition",
          "keys": [[0, px, py, pz], [0.35] + high, [0.8] + door, [1.1, 0, 0, 0]]},
         {"path": "CrowFlyBack", "property": "localRotation",
          "keys": [[0, -20, 95, 0], [0.35, 0, 70, 0], [0.8, 0, 10, 0], [1.1, 0, 0, 0]]}]})
-    kit.add_clip({"name": "crowShootOut", "length": 0.3, "wrap": "once", "curves": [
+    kit.add_clip({"name": "crowShootOut", "length": 0.3, "wrap": "once", "curves": flap("CrowFlyEat", 0.3) + [
         {"path": "CrowFlyEat", "property": "localPosition",
          "keys": [[0, 0, 0, 0], [0.15] + door, [0.3, 0.3, 0.6, -2.6]]},
         {"path": "CrowFlyEat", "property": "localRotation",
          "keys": [[0, 0, 180, 0], [0.3, -25, 190, 0]]}]})
-    kit.add_clip({"name": "crowShootIn", "length": 0.3, "wrap": "once", "curves": [
+    kit.add_clip({"name": "crowShootIn", "length": 0.3, "wrap": "once", "curves": flap("CrowFlyBack", 0.3) + [
         {"path": "CrowFlyBack", "property": "localPosition",
          "keys": [[0, 0.3, 0.6, -2.6], [0.15] + door, [0.3, 0, 0, 0]]},
         {"path": "CrowFlyBack", "property": "localRotation",
@@ -429,6 +446,9 @@ def crow_cage():
                     crow_model("CrowFlyBack", flying=True, active=False)])
     flight_clips(perch, plate)
     kids.append(obj("Crow", kids=[crow_bur, crow_gone, fly]))
+    # A storm lantern hung on the cage's front: the black bird would be lost in the night.
+    kids.append(kit.light("CageLantern", [cx + 0.6, y1 - 0.5, z0 - 0.35], intensity=0.9,
+                          range_=4.5, color=(1.0, 0.78, 0.5)))
     kids.append(crow_model("crowBurDead", dead=True, pos=[cx + 0.2, y0 + 0.2, cz + 0.3],
                            active=False))
     kids.append(point("MorvaHearSP", [cx, 0.3, z0 - 1.2]))
