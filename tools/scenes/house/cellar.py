@@ -635,7 +635,7 @@ def rat(name, tag, pos, yaw):
              defaultState="Idle"),
         box_collider([0.35, 0.35, 0.8], [0, 0.18, 0]),
         body(0.5, kinematic=True, gravity=False),
-        comp("AudioSource", clip="click2", loop=False, playOnAwake=False, volume=0.8,
+        comp("AudioSource", clip="ratSqueak", loop=False, playOnAwake=False, volume=0.8,
              spatialBlend=1.0, minDistance=0.5, maxDistance=10.0),
     ], kids=[
         obj("Body", [0, 0.16, 0], kids=[
@@ -645,10 +645,20 @@ def rat(name, tag, pos, yaw):
             visual("Snout", [0, 0, 0.1], "cone", radius=0.09, height=0.22, rot=[90, 0, 0],
                    color=fur),
             visual("EarL", [-0.07, 0.09, 0], "sphere", radius=0.04, color=[0.6, 0.45, 0.42, 1]),
-            visual("EarR", [0.07, 0.09, 0], "sphere", radius=0.04, color=[0.6, 0.45, 0.42, 1])]),
+            visual("EarR", [0.07, 0.09, 0], "sphere", radius=0.04, color=[0.6, 0.45, 0.42, 1]),
+            # Beady eyes that glint in the dark, and the pink nose.
+            visual("EyeL", [-0.055, 0.045, 0.06], "sphere", radius=0.018,
+                   color=[0.6, 0.05, 0.03, 1], emission=1.2),
+            visual("EyeR", [0.055, 0.045, 0.06], "sphere", radius=0.018,
+                   color=[0.6, 0.05, 0.03, 1], emission=1.2),
+            visual("Nose", [0, 0, 0.215], "sphere", radius=0.02, color=[0.8, 0.5, 0.5, 1])]),
+        obj("Feet", [0, 0.03, 0], kids=[
+            visual(f"Foot{i}", [x, 0, z], size=[0.06, 0.05, 0.09], color=[0.65, 0.48, 0.45, 1])
+            for i, (x, z) in enumerate([(-0.1, 0.18), (0.1, 0.18), (-0.11, -0.16),
+                                        (0.11, -0.16)])]),
         obj("Tail", [0, 0.12, -0.3], [80, 0, 0], kids=[
-            visual("Strand", [0, 0.3, 0], "cylinder", radius=0.015, height=0.6,
-                   color=[0.6, 0.45, 0.42, 1])]),
+            visual("Strand", [0, 0.3, 0], "cylinder", radius=0.02, height=0.6,
+                   color=[0.7, 0.52, 0.5, 1])]),
         trigger_between("ratBite", -0.35, 0.35, 0, 0.6, -0.45, 0.6),
         point(name + "NoisePoint", [0, 0.3, 0]),
     ])

@@ -1,5 +1,6 @@
-"""What shows a weapon at work: the flash and smoke at the shotgun's muzzle, the pepper cloud
-in front of the spray can and the fireball and smoke of the petrol can blowing up.
+"""What shows a weapon or a trap at work: the flash and smoke at the shotgun's muzzle, the
+pepper cloud in front of the spray can, the fireball and smoke of the petrol can blowing up
+and the icy cloud of the freeze trap.
 
 The engine animates transforms only, so each effect is drawn by see-through glowing shapes
 that rest shrunk to nothing and are grown and shrunk away again by their clip.
@@ -134,7 +135,33 @@ def explosion_clip():
          "keys": grow((0, 0), (0.3, 1.0), (3.2, 1.0))}]})
 
 
+# --- the freeze trap
+
+
+def freeze_steam():
+    """The icy cloud the freeze trap breathes out when it fires (`freezeTrap.steam`, off until
+    then): pale puffs that billow up as high as Morva's head while the cold holds."""
+    puffs = []
+    for i, (x, y, z, rad) in enumerate([(0, 0.3, 0, 0.35), (0.3, 0.7, 0.1, 0.4),
+                                         (-0.25, 1.1, -0.15, 0.45), (0.1, 1.6, 0.2, 0.5),
+                                         (-0.1, 2.1, 0, 0.45)]):
+        puffs.append(visual(f"Frost{i}", [x, y, z], "sphere", radius=rad,
+                            color=[0.72, 0.88, 1.0, 0.22], emission=1.0, transparent=True))
+    return obj("steam", [0, 0, 0], active=False,
+               comps=[kit.animation(["FreezeSteam"], default="FreezeSteam", auto=True)],
+               kids=[obj("Cloud", [0, 0, 0], kids=puffs)])
+
+
+def freeze_steam_clip():
+    kit.add_clip({"name": "FreezeSteam", "length": 1.4, "wrap": "loop", "curves": [
+        {"path": "Cloud", "property": "localScale",
+         "keys": grow((0, 0.8), (0.7, 1.15), (1.4, 0.8))},
+        {"path": "Cloud", "property": "localPosition",
+         "keys": [[0, 0, 0, 0], [0.7, 0, 0.15, 0], [1.4, 0, 0, 0]]}]})
+
+
 def add_clips():
+    freeze_steam_clip()
     muzzle_clip()
     pepper_clip()
     explosion_clip()

@@ -8,6 +8,7 @@ collides for it, its mass and how it is best shown in the hand."""
 import math
 from collections import namedtuple
 
+import effects
 from kit import vec, visual
 
 Model = namedtuple("Model", "parts size center mass hand_rot hand_scale")
@@ -424,11 +425,15 @@ def freeze_trap():
              part("Tank", [0, 0.12, 0], "cylinder", radius=0.1, height=0.16, **frost),
              part("Dome", [0, 0.2, 0], "sphere", radius=0.1, scale=[1, 0.6, 1], **frost),
              part("Valve", [0, 0.27, 0], "cylinder", radius=0.018, height=0.04, **STEEL),
+             # Red while it waits to be set down, green once it is armed (`freezeTrap.rend`).
+             part("StatusLamp", [0, 0.3, 0], "sphere", radius=0.025, texture="freezeLampRed",
+                  emission=1.5),
              part("Dial", [0.1, 0.14, 0], "cylinder", radius=0.025, height=0.012,
                   rot=ALONG_X, color=[0.9, 0.9, 0.9])]
     for i, (x, z) in enumerate([(0.15, 0), (-0.15, 0), (0, 0.15), (0, -0.15)]):
         parts.append(part(f"Nozzle{i}", [x, 0.06, z], "cylinder", radius=0.015, height=0.04,
                           **STEEL))
+    parts.append(effects.freeze_steam())
     return model(parts, [0.4, 0.3, 0.4], mass=2.0, hand_rot=[-35, 20, 0])
 
 
