@@ -29,6 +29,7 @@ void NavMeshAgent::declare(Declaration& d) {
   d.field("baseOffset", baseOffset);
   d.field("autoBraking", autoBraking);
   d.field("isStopped", isStopped);
+  d.field("avoidOthers", avoidOthers);
 }
 
 Navigation* NavMeshAgent::navigation() const {

@@ -66,6 +66,10 @@ class NavMeshAgent : public Component {
   float baseOffset = 0;         ///< height of the object's origin above the mesh, in metres
   bool autoBraking = true;      ///< slows down to stop at the destination instead of overrunning
   bool isStopped = false;       ///< brakes to a stand while set; the path is kept
+  // Keeps clear of the other agents that have it on while it walks: one ahead turns it aside
+  // (to its right, so two meeting head on pass each other) and it never steps into one's body.
+  // Standing agents are not pushed. Off, agents walk through each other.
+  bool avoidOthers = false;
 
  private:
   friend class Navigation;

@@ -25,6 +25,9 @@ constexpr int kMaxCorners = 16;
 constexpr int kMaxNodes = 4096;
 constexpr float kArriveSlack = 0.01f;  // metres short of the stop point that count as arrived
 constexpr float kMovedSlack = 1e-3f;   // metres an object may drift before it counts as moved
+// Agents that keep apart start turning aside at this many times their bodies' touching
+// distance; the turn grows to its full strength as they come to touch.
+constexpr float kApartReach = 2.5f;
 constexpr int kMaxCarveUpdates = 1 << 16;
 
 struct DetourDeleter {
@@ -637,6 +640,60 @@ Vec3 Navigation::steer(AgentSlot& slot, float dt) const {
   return slot.planar + change;
 }
 
+// Another agent that keeps apart, on the same floor, which this one must keep clear of.
+bool Navigation::isNeighbour(const AgentSlot& slot, const AgentSlot& other) const {
+  if (&other == &slot || !other.agent || !other.ref) return false;
+  const NavMeshAgent& them = *other.agent;
+  if (!them.avoidOthers || !them.isActiveAndEnabled()) return false;
+  float headroom = std::max(slot.agent->height, them.height);
+  return std::abs(other.position.y - slot.position.y) < headroom;
+}
+
+// The velocity turned aside from the neighbours ahead: each within reach pulls it to its own
+// right and away from itself, more the closer it is; the speed stays.
+Vec3 Navigation::turnAside(const AgentSlot& slot, const Vec3& velocity) const {
+  float speed = glm::length(velocity);
+  if (speed < 1e-4f) return velocity;
+  Vec3 heading = velocity / speed;
+  Vec3 right(heading.z, 0, -heading.x);
+  Vec3 turn(0);
+  for (const auto& other : agents_) {
+    if (!isNeighbour(slot, *other)) continue;
+    Vec3 offset = flat(other->position - slot.position);
+    float distance = glm::length(offset);
+    float contact = slot.agent->radius + other->agent->radius;
+    float reach = contact * kApartReach;
+    if (distance >= reach) continue;
+    // One standing on the goal is walked up to, not circled.
+    if (glm::length(flat(other->position - slot.agent->destination())) < contact) continue;
+    Vec3 toOther = distance > 1e-4f ? offset / distance : heading;
+    float ahead = glm::dot(toOther, heading);
+    if (ahead <= 0) continue;  // behind it or beside it: not in the way
+    float closeness = 1 - std::max(0.0f, distance - contact) / (reach - contact);
+    turn += (right * ahead - toOther) * closeness;
+  }
+  Vec3 turned = velocity + turn * speed;
+  float length = glm::length(turned);
+  return length > 1e-4f ? turned * (speed / length) : Vec3(0);
+}
+
+// Moves `target` out of the body of every neighbour it would step into (only closer than it
+// stands now, so two already touching can still part). True when it had to.
+bool Navigation::keepOutOfOthers(const AgentSlot& slot, const Vec3& from, Vec3& target) const {
+  bool pushed = false;
+  for (const auto& other : agents_) {
+    if (!isNeighbour(slot, *other)) continue;
+    float contact = slot.agent->radius + other->agent->radius;
+    Vec3 offset = flat(target - other->position);
+    float distance = glm::length(offset);
+    if (distance >= contact || distance >= glm::length(flat(from - other->position))) continue;
+    Vec3 away = distance > 1e-4f ? offset / distance : glm::normalize(flat(from - target));
+    target = Vec3(other->position.x, target.y, other->position.z) + away * contact;
+    pushed = true;
+  }
+  return pushed;
+}
+
 void Navigation::moveAlong(AgentSlot& slot, const Vec3& velocity, float dt) {
   NavMeshAgent& agent = *slot.agent;
   float step = glm::length(velocity) * dt;
@@ -651,13 +708,17 @@ void Navigation::moveAlong(AgentSlot& slot, const Vec3& velocity, float dt) {
     }
   }
   Vec3 before = slot.position;
+  bool pushed = false;
   if (step > 0) {
     Vec3 target = before + glm::normalize(velocity) * step;
+    if (agent.avoidOthers) pushed = keepOutOfOthers(slot, before, target);
     slot.corridor.movePosition(ptr(target), impl_->query.get(), &impl_->filter);
     slot.position = vec(slot.corridor.getPos());
     slot.ref = slot.corridor.getFirstPoly();
   }
-  slot.planar = velocity;
+  // Held back by another body it goes as fast as it got on, so one blocked stands.
+  slot.planar = pushed ? flat(slot.position - before) / dt : velocity;
+  if (pushed && glm::length(slot.planar) < kArriveSlack) slot.planar = Vec3(0);
   if (arriving && !agent.autoBraking) slot.planar = Vec3(0);
   float rise = dt > 0 && step > 0 ? (slot.position.y - before.y) / dt : 0;
   agent.velocity_ = Vec3(slot.planar.x, glm::length(slot.planar) > 0 ? rise : 0, slot.planar.z);
@@ -672,6 +733,7 @@ void Navigation::stepAgent(AgentSlot& slot, float dt) {
   if (dt <= 0) return;
 
   Vec3 velocity = steer(slot, dt);
+  if (agent.avoidOthers) velocity = turnAside(slot, velocity);
   moveAlong(slot, velocity, dt);
   refreshCorners(slot);
 

@@ -86,6 +86,9 @@ class Navigation : public System {
   void followExternalMove(AgentSlot& slot);
   void refreshCorners(AgentSlot& slot);
   Vec3 steer(AgentSlot& slot, float dt) const;
+  bool isNeighbour(const AgentSlot& slot, const AgentSlot& other) const;
+  Vec3 turnAside(const AgentSlot& slot, const Vec3& velocity) const;
+  bool keepOutOfOthers(const AgentSlot& slot, const Vec3& from, Vec3& target) const;
   void moveAlong(AgentSlot& slot, const Vec3& velocity, float dt);
   bool syncObstacle(ObstacleSlot& slot);
   void drainCarving();

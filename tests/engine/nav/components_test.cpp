@@ -29,7 +29,7 @@ TEST(NavComponents, RegisterUnderTheirSceneNamesWithTheirFields) {
       {"NavMeshSource", {"center", "size", "walkable"}},
       {"NavMeshAgent",
        {"speed", "angularSpeed", "acceleration", "stoppingDistance", "radius", "height",
-        "baseOffset", "autoBraking", "isStopped"}},
+        "baseOffset", "autoBraking", "isStopped", "avoidOthers"}},
       {"NavMeshObstacle", {"center", "size", "carving"}},
   };
   for (const auto& e : table) {
