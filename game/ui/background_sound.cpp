@@ -1,7 +1,6 @@
 #include "game/ui/background_sound.h"
 
-#include "engine/audio/audio_source.h"
-#include "game/flow/settings_keys.h"
+#include "game/ui/volume_fade.h"
 
 namespace morva::game {
 
@@ -13,58 +12,31 @@ void backgroundSound::declare(Declaration& d) {
 }
 
 void backgroundSound::update() {
-  auto* source = object().getComponent<AudioSource>();
+  AudioSource* source = ownSource(*this);
   if (!source) return;
-  float dt = time().deltaTime;
-  if (fadeUp) {
-    source->setVolume(source->volume() + kRate * dt);
-    if (source->volume() > kLoudest) {
-      fadeUp = false;
-      source->setVolume(kLoudest);
-    }
-  }
-  if (fadeDown) {
-    // The source caps its volume at 0, so "reads 0" is exact.
-    source->setVolume(source->volume() - kRate * dt);
-    if (source->volume() == 0) fadeDown = false;
-  }
-  // A fade up set in the same frame as a fade down wins.
+  if (fadeUp) fadeIn(*source);
+  if (fadeDown) fadeOut(*source);
+  // Walking out and straight back in asks for both in one frame: the way in wins, so the
+  // ambience of the room he stands in never dies away.
   if (fadeUp)
     fadeDown = false;
   else if (fadeDown)
     fadeUp = false;
 }
 
+void backgroundSound::fadeIn(AudioSource& source) {
+  if (fadeBy(source, kRate, time().deltaTime) <= kLoudest) return;
+  fadeUp = false;
+  source.setVolume(kLoudest);
+}
+
+void backgroundSound::fadeOut(AudioSource& source) {
+  // The source holds its volume at 0, so silence reads exactly 0.
+  if (fadeBy(source, -kRate, time().deltaTime) == 0) fadeDown = false;
+}
+
 void backgroundSound::buttonClick() {
-  if (auto* source = object().getComponent<AudioSource>()) source->playOneShot(knappLjud, 1.0f);
-}
-
-void stopMusik::declare(Declaration& d) {
-  d.field("musicOnOff", musicOnOff);
-  d.operation("turnOn", [this] { turnOn(); });
-  d.operation("turnOff", [this] { turnOff(); });
-}
-
-void stopMusik::start() {
-  auto* source = object().getComponent<AudioSource>();
-  if (!source) return;
-  // "musikOnOff" counts the other way round: 0 means the music is on.
-  if (settings().getInt(keys::kMusicOff) == 0)
-    source->play();
-  else
-    source->stop();
-}
-
-void stopMusik::turnOn() {
-  musicOnOff = true;
-  settings().setInt(keys::kMusicOff, 0);
-  if (auto* source = object().getComponent<AudioSource>()) source->play();
-}
-
-void stopMusik::turnOff() {
-  musicOnOff = false;
-  settings().setInt(keys::kMusicOff, 1);
-  if (auto* source = object().getComponent<AudioSource>()) source->stop();
+  if (AudioSource* source = ownSource(*this)) source->playOneShot(knappLjud, 1.0f);
 }
 
 }  // namespace morva::game

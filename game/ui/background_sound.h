@@ -1,8 +1,13 @@
 #pragma once
-// The house ambience, a loop whose volume others fade by setting a flag; and the menu music
-// with its on/off switch.
+// An ambience loop of the house (inside, the yard, the cellar): the day start, the end of a
+// day and the volumes at the doors fade it in and out by setting a flag. The inside one also
+// gives the in-game menu its button click.
 
 #include "engine/core/world.h"
+
+namespace morva {
+class AudioSource;
+}
 
 namespace morva::game {
 
@@ -14,26 +19,16 @@ class backgroundSound : public Behaviour {
   // The in-game button click, on the own source.
   void buttonClick();
 
-  bool fadeUp = false;
-  bool fadeDown = false;
-  ClipAsset knappLjud;
+  bool fadeUp = false;    ///< fade in to the loudest; cleared once there
+  bool fadeDown = false;  ///< fade out to silence; cleared once there
+  ClipAsset knappLjud;    ///< the in-game button click
 
-  static constexpr float kRate = 0.3f;     // volume per second
-  static constexpr float kLoudest = 0.1f;  // the ambience never plays louder
-};
+  static constexpr float kRate = 0.3f;     ///< volume per second: in or out in 1/3 s
+  static constexpr float kLoudest = 0.1f;  ///< an ambience stays under everything else
 
-// The menu music on its own source. It follows the stored switch from the menu's first frame,
-// so a player who turned the music off never hears it start, whether or not the option panel
-// (whose switch would also stop it) is ever opened.
-class stopMusik : public Behaviour {
- public:
-  MORVA_COMPONENT(stopMusik)
-  void declare(Declaration& d) override;
-  void start() override;
-  void turnOn();
-  void turnOff();
-
-  bool musicOnOff = false;  ///< set while the music is switched on
+ private:
+  void fadeIn(AudioSource& source);
+  void fadeOut(AudioSource& source);
 };
 
 }  // namespace morva::game
