@@ -281,12 +281,14 @@ def spider_area():
                    kids=flap))
     kids.append(group("HatchRecess", rec))
     # The button on the gable the crossbow can hit; a bolt entering its volume shuts the hatch.
+    # Its volume is on the button itself, so that a bolt in it and a shot at it reach the one
+    # behaviour that shuts the hatch once.
     kids.append(obj("shootbutton", [10.0, 11.5, 0.3], tag="shootbutton",
-                    comps=[box_collider([0.5, 0.5, 0.12])],
+                    comps=[box_collider([0.5, 0.5, 0.12]),
+                           sphere_collider(0.45, [0, 0, 0.15], trigger=True)],
                     kids=[visual("Plate", [0, 0, 0], "cylinder", radius=0.25, height=0.08,
                                  rot=[90, 0, 0], color=[0.6, 0.1, 0.08]),
-                          visual("Backing", [0, 0, -0.08], size=[0.7, 0.7, 0.05], texture=BEAMS),
-                          trigger("shootbuttonTrigger", [0, 0, 0.15], [0.8, 0.8, 0.4])]))
+                          visual("Backing", [0, 0, -0.08], size=[0.7, 0.7, 0.05], texture=BEAMS)]))
     # The nest in front of the hatch: webs, bones, and a web curtain that a shot can hit.
     nest = [visual("WebMound", [0, 0.12, 0], "sphere", radius=0.75, color=[0.8, 0.8, 0.76, 0.55]),
             visual("WebVeil", [0, 0.7, -0.45], size=[1.8, 1.3, 0.02],

@@ -496,7 +496,9 @@ def cellar_stairs():
         cwall("S2C4Wall", (19, 0), (19, 9.5), CONCRETE, STONE),
         cwall("S2UnderWall", (16.5, 2.5), (19, 2.5), STONE),
         obj("cellarBats", at(17.75, 1.2, 10.2), active=False,
-            comps=[kit.animation(["CellarBatsFly"], default="CellarBatsFly", auto=True)],
+            comps=[kit.animation(["CellarBatsFly"], default="CellarBatsFly", auto=True),
+                   comp("AudioSource", clip="batsFlap", volume=0.9, loop=False,
+                        playOnAwake=True, spatialBlend=1.0, minDistance=2.0, maxDistance=20.0)],
             kids=bats),
         # The first step down into the cellar lets the bats out once.
         trigger_between("resetFloorTrigger", 16.6, 18.9, Y, Y + 2.8, 9.4, 10.9),

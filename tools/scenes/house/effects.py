@@ -26,8 +26,9 @@ def grow(*keys):
 
 
 def muzzle_flash():
-    """At the end of the barrels: a white-hot core in an orange star of flame, and the puff of
-    smoke it leaves. Its clip "Shoot" is the gun's own animation (`shotgunAnim`)."""
+    """At the end of the barrels: a white-hot core in an orange star of flame, the puff of smoke
+    it leaves and the light it throws. Its clip "Shoot" is the gun's own animation
+    (`shotgunAnim`)."""
     flash = obj("Flash", [0, 0, 0], scale=TINY, kids=[
         visual("Core", [0, 0, 0.06], "sphere", radius=0.1, color=[1.0, 0.85, 0.45, 0.95],
                emission=2.5, transparent=True),
@@ -43,7 +44,11 @@ def muzzle_flash():
                transparent=True),
         visual("Puff2", [0.05, 0.04, 0.12], "sphere", radius=0.09, color=[0.6, 0.6, 0.6, 0.3],
                transparent=True)])
-    return obj("ShotgunMuzzle", [0, 0.03, 0.82], comps=[kit.animation(["Shoot"])], kids=[flash, smoke])
+    # The light of the shot, which the gun switches on for a few frames (`shootGun.muzzleFlash`).
+    light = kit.light("MuzzleLight", [0, 0, 0.3], intensity=3.0, range_=9.0,
+                      color=(1.0, 0.7, 0.35), active=False, fitting=False)
+    return obj("ShotgunMuzzle", [0, 0.03, 0.82], comps=[kit.animation(["Shoot"])],
+               kids=[flash, smoke, light])
 
 
 def muzzle_clip():

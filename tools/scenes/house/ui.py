@@ -306,12 +306,17 @@ def controls():
             round_button("reverseButton", "REVERSE", (0.5, 0.5), (-80, -102), 150),
         ]),
         round_button("brunnsvevButton", "CRANK", right, (-500, 118), 140),
-        obj("trapButton", active=False,
-            comps=[rect(right, right, (-330, 470), (160, 160)), comp("Button")],
-            kids=[obj("trapButtonUI", comps=[full(), image(PLATE_LIGHT, "uiRoundButtonRed",
-                                                             touch=True)],
-                      kids=[obj("Label", comps=[full(), text("FREE\nFOOT", 26)])])]),
-        bar("trapBar", "removeBar", (0, 200), "Hold to pull the trap open"),
+        # The hold-to-free button of a bear trap: its picture carries its words, because the
+        # look at the sprung trap offers and withdraws it by its image alone; the bar shows
+        # nothing but its fill, which grows while the button is held.
+        obj("trapButton", comps=[rect(right, right, (-330, 470), (160, 160))],
+            kids=[obj("trapButtonUI", comps=[full(), image(PLATE_LIGHT, "freeFootButton",
+                                                             touch=True, enabled=False),
+                                             comp("Button")])]),
+        obj("trapBar", comps=[rect((0.5, 0), (0.5, 0), (0, 200), (460, 34))],
+            kids=[obj("removeBar", comps=[rect((0, 0), (1, 1), (0, 0), (-12, -12)),
+                                          image((0.62, 0.08, 0.05, 1), None, fill=0.0,
+                                                origin="Left")])]),
         obj("remoteAndSprayButtonParent", comps=[rect(right, right, weapon, (150, 150))], kids=[
             obj("sprayButtonHolder", comps=[full()], kids=[
                 round_button("sprayButton", "SPRAY", (0.5, 0.5), (0, 0), 150)]),

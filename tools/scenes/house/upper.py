@@ -547,18 +547,31 @@ def corridor():
 
 
 def bats(name, pos):
-    """A swarm of bats, hidden until something wakes them."""
+    """A swarm of bats, hidden until something wakes them: they burst out flapping and sweep
+    west down the corridor, shrieking."""
+    kit.add_clip({"name": "CorridorBatsFly", "length": 3.0, "wrap": "once", "curves": [
+        {"path": "", "property": "localPosition",
+         "keys": [[0, 0, 0, 0], [0.6, -2.0, -0.8, 0.3], [1.5, -6.0, -0.4, -0.2],
+                  [3.0, -12.0, 0.2, 0.3]]}]})
     kids = []
     for i in range(7):
         a = i * 2.4
         x, y, z = math.cos(a) * (0.4 + 0.1 * i), 0.15 * ((i * 5) % 4), math.sin(a) * 0.6
-        kids.append(obj(f"Bat{i}", [x, y, z], [0, i * 47, 0], kids=[
+        # The cellar swarm's wing beats, one of its six paces each.
+        flap = f"CellarBatFlap{i % 6}"
+        kids.append(obj(f"Bat{i}", [x, y, z], [0, -90 + i * 17, 0],
+                        comps=[kit.animation([flap], default=flap, auto=True)], kids=[
             visual("Body", [0, 0, 0], "sphere", radius=0.09, color=[0.08, 0.06, 0.06]),
-            visual("WingL", [-0.2, 0.02, 0], size=[0.32, 0.02, 0.16], rot=[0, 0, 18],
-                   color=[0.1, 0.07, 0.07]),
-            visual("WingR", [0.2, 0.02, 0], size=[0.32, 0.02, 0.16], rot=[0, 0, -18],
-                   color=[0.1, 0.07, 0.07])]))
-    return obj(name, pos, active=False, kids=kids)
+            obj("WingL", [-0.05, 0, 0], kids=[
+                visual("Skin", [-0.2, 0.02, 0], size=[0.4, 0.02, 0.2], color=[0.1, 0.07, 0.07])]),
+            obj("WingR", [0.05, 0, 0], kids=[
+                visual("Skin", [0.2, 0.02, 0], size=[0.4, 0.02, 0.2], color=[0.1, 0.07, 0.07])])]))
+    return obj(name, pos, active=False,
+               comps=[kit.animation(["CorridorBatsFly"], default="CorridorBatsFly", auto=True),
+                      kit.comp("AudioSource", clip="batsFlap", volume=0.9, loop=False,
+                               playOnAwake=True, spatialBlend=1.0, minDistance=2.0,
+                               maxDistance=20.0)],
+               kids=kids)
 
 
 def childrens_room():
@@ -779,19 +792,27 @@ def sewing_room():
                            tag="innerdoorClosed",
                            clips=["InnerdoorOpen", "InnerdoorClose", "InnerdoorLocked"]))
     # The mannequin: knocked over it thuds; while the player is near it turns to face him.
+    # Its body turns on the pole: the volume that notices the player carries it.
     man = [visual("Stand", [0, 0.04, 0], "cylinder", radius=0.3, height=0.08, texture="brassMetal"),
-           visual("Pole", [0, 0.6, 0], "cylinder", radius=0.04, height=1.1, texture="brassMetal"),
-           visual("Torso", [0, 1.75, 0], "capsule", radius=0.36, height=1.4,
-                  color=[0.82, 0.74, 0.62]),
-           visual("Dress", [0, 1.35, 0], "cone", radius=0.55, height=1.0, texture="velvetRed"),
-           visual("Neck", [0, 2.55, 0], "cylinder", radius=0.08, height=0.2,
-                  color=[0.82, 0.74, 0.62]),
-           visual("Head", [0, 2.8, 0], "sphere", radius=0.2, color=[0.85, 0.78, 0.66])]
+           visual("Pole", [0, 0.6, 0], "cylinder", radius=0.04, height=1.1, texture="brassMetal")]
+    body_parts = [visual("Torso", [0, 0.35, 0], "capsule", radius=0.36, height=1.4,
+                         color=[0.82, 0.74, 0.62]),
+                  visual("Dress", [0, -0.05, 0], "cone", radius=0.55, height=1.0,
+                         texture="velvetRed"),
+                  visual("Neck", [0, 1.15, 0], "cylinder", radius=0.08, height=0.2,
+                         color=[0.82, 0.74, 0.62]),
+                  visual("Head", [0, 1.4, 0], "sphere", radius=0.2, color=[0.85, 0.78, 0.66]),
+                  # Painted eyes, so that its turning to the player is seen.
+                  visual("EyeL", [-0.07, 1.44, 0.18], "sphere", radius=0.025,
+                         color=[0.1, 0.08, 0.08]),
+                  visual("EyeR", [0.07, 1.44, 0.18], "sphere", radius=0.025,
+                         color=[0.1, 0.08, 0.08])]
     kids.append(obj("ManikinDoll", [14.5, UF, 15.0], [0, 180, 0],
                     comps=[box_collider([0.8, 3.0, 0.8], [0, 1.5, 0]), body(12.0)],
                     kids=man + [noise_trigger([0, 2.6, 0], [0.9, 0.7, 0.9]),
                                 obj("manikinMove", [0, 1.4, 0],
-                                    comps=[sphere_collider(3.0, trigger=True)])]))
+                                    comps=[sphere_collider(3.0, trigger=True)],
+                                    kids=body_parts)]))
     ped = [visual("Foot", [0, 0.08, 0], size=[0.7, 0.16, 0.7], texture="woodPanel"),
            visual("Column", [0, 0.65, 0], size=[0.45, 1.0, 0.45], texture="paintedWood"),
            visual("Top", [0, 1.2, 0], size=[0.65, 0.1, 0.65], texture="woodPanel"),
