@@ -1,5 +1,7 @@
 #include "app/game_setup.h"
 
+#include "app/assets_folder.h"
+
 #include <cstdlib>
 
 #include "engine/anim/animation_system.h"
@@ -51,9 +53,13 @@ void registerAllComponents(ComponentRegistry& registry) {
 }
 
 fs::path assetsFolder(const std::string& flagValue) {
-  if (!flagValue.empty()) return flagValue;
-  if (const char* env = std::getenv("MORVA_ASSETS"); env && *env) return env;
-  return fs::path(MORVA_SOURCE_DIR) / "assets";
+  AssetsFolderChoice choice;
+  choice.flag = flagValue;
+  if (const char* env = std::getenv("MORVA_ASSETS")) choice.environment = env;
+  choice.executable = runningExecutable();
+  choice.installedFromBin = MORVA_INSTALLED_ASSETS_FROM_BIN;
+  choice.sourceTree = fs::path(MORVA_SOURCE_DIR) / "assets";
+  return chooseAssetsFolder(choice);
 }
 
 static std::unique_ptr<AudioBackend> makeAudioBackend(bool real, Log& log) {

@@ -66,7 +66,8 @@ struct Game {
 // Registers every engine component and game behaviour (also used by the validator).
 void registerAllComponents(ComponentRegistry& registry);
 
-// The assets folder: the flag, then MORVA_ASSETS, then the source tree this binary was built from.
+// The assets folder: the flag, then MORVA_ASSETS, then the one installed beside this binary, then
+// the source tree this binary was built from (app/assets_folder.h).
 std::filesystem::path assetsFolder(const std::string& flagValue);
 
 }  // namespace morva

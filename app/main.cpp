@@ -30,7 +30,8 @@ constexpr const char* kUsage =
     "options:\n"
     "  --seed N          random seed (default 1)\n"
     "  --settings DIR    settings folder (default $MORVA_SETTINGS_DIR or ~/.local/share/morva)\n"
-    "  --assets DIR      assets folder (default $MORVA_ASSETS or the source tree)\n"
+    "  --assets DIR      assets folder (default $MORVA_ASSETS, else the one installed with the\n"
+    "                    game, else the source tree; --help ends with the one in use)\n"
     "  --scene NAME      scene to start in (default Splash)\n"
     "  --frames N        stop after N frames (headless)\n"
     "  --seconds S       stop after S seconds of scaled time (headless, screenshot)\n"
@@ -89,6 +90,8 @@ int parseArgs(int argc, char** argv, Args& a) {
     double n;
     if (flag == "--help" || flag == "-h") {
       std::fputs(kUsage, stdout);
+      // Which copy of the assets a run would read, so an install can be checked from outside.
+      std::printf("assets folder: %s\n", morva::assetsFolder("").string().c_str());
       return 0;
     } else if (flag == "--headless") {
       a.headless = true;
