@@ -7,15 +7,18 @@
 #include "game/house/car_parts.h"
 #include "game/house/car_sensors.h"
 #include "game/house/check_the_car.h"
+#include "game/house/crossbow.h"
 #include "game/house/crow.h"
 #include "game/house/doors.h"
 #include "game/house/exit_door.h"
+#include "game/house/gas_can.h"
 #include "game/house/guillotine.h"
 #include "game/house/open_doors.h"
 #include "game/house/pepper_spray.h"
 #include "game/house/player_in_beartrap.h"
 #include "game/house/prison_door.h"
 #include "game/house/screw_plates.h"
+#include "game/house/shotgun_parts.h"
 #include "game/house/small_devices.h"
 #include "game/house/spider.h"
 #include "game/house/window.h"
@@ -55,6 +58,15 @@ void registerHouseBehaviours(ComponentRegistry& registry) {
   registry.add<giljotinTrigger>();
   registry.add<CrowControl>();
   registry.add<sprayPepper>();
+  registry.add<checkSprayCounter>();
+  registry.add<PepperSprayHit>();
+  registry.add<DeliverShotgunParts>();
+  registry.add<ShootArrow>();
+  registry.add<shootArrowButton>();
+  registry.add<arrowHit>();
+  registry.add<arrowFalls>();
+  registry.add<explode>();
+  registry.add<explodeTrigger>();
 }
 
 }  // namespace morva::game
