@@ -42,7 +42,8 @@ prefix=$(realpath "$prefix")
 desktop-file-validate "$prefix"/share/applications/com.trelvik.Morva.desktop
 appstreamcli validate --no-net "$prefix"/share/metainfo/com.trelvik.Morva.metainfo.xml
 test -s "$prefix"/share/icons/hicolor/256x256/apps/com.trelvik.Morva.png
-if ! env -u MORVA_ASSETS "$prefix"/bin/morva --help | grep -Fqx "assets folder: $prefix/share/morva"; then
+help=$(env -u MORVA_ASSETS "$prefix"/bin/morva --help)
+if ! grep -Fqx "assets folder: $prefix/share/morva" <<<"$help"; then
   echo "test: the installed game does not read $prefix/share/morva" >&2
   exit 1
 fi
