@@ -1,6 +1,7 @@
 #include "game/common/scene_look.h"
 
 #include "engine/render/render_settings.h"
+#include "game/flow/settings_keys.h"
 
 namespace morva::game {
 
@@ -21,7 +22,12 @@ void sceneLook::awake() {
   render->fogStart = fogStart;
   render->fogEnd = fogEnd;
   render->fogColor = fogColor;
-  render->ambientLight = ambientLight;
+  applyBrightness();
+}
+
+void sceneLook::applyBrightness() {
+  if (auto* render = world().service<RenderSettings>())
+    render->ambientLight = flow::brightenedAmbient(settings(), ambientLight);
 }
 
 void sceneLook::onDestroy() {

@@ -16,6 +16,8 @@ class sceneLook : public Behaviour {
   void declare(Declaration& d) override;
   void awake() override;
   void onDestroy() override;
+  // Lights the scene with its own ambient at the player's stored brightness.
+  void applyBrightness();
 
   bool fog = false;
   float fogStart = 0;  ///< metres from the camera

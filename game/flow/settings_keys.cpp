@@ -1,5 +1,7 @@
 #include "game/flow/settings_keys.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 
@@ -65,6 +67,13 @@ std::optional<int> storedForQualityLevel(int level) {
     default:
       return std::nullopt;
   }
+}
+
+Color brightenedAmbient(const SettingsStore& store, Color sceneAmbient) {
+  int steps = std::clamp(store.getInt(keys::kBrightness), -kBrightnessSteps, kBrightnessSteps);
+  float factor = 1 + kBrightnessPerStep * static_cast<float>(steps);
+  return {sceneAmbient.r * factor, sceneAmbient.g * factor, sceneAmbient.b * factor,
+          sceneAmbient.a};
 }
 
 std::optional<int> takePlacementGroup(SettingsStore& store, Random& random) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
+
 namespace morva {
 class SettingsStore;
 class Random;
@@ -25,6 +27,16 @@ inline constexpr const char* kGameOverScene = "DiffGOsceneData";
 inline constexpr const char* kTeddyInPlace = "teddyInPlace";
 inline constexpr const char* kShowAds = "showads";
 inline constexpr const char* kAdsOn = "ADSon";
+
+// Comfort and access options. Each reads 0 when never set, which is the game as it has always
+// played: nothing inverted, the head bobs, neutral brightness, the usual HUD, the stick on the
+// left, no captions.
+inline constexpr const char* kInvertLook = "invertLook";      // 1 = pushing up looks down
+inline constexpr const char* kHeadBobOff = "headBobOff";      // 1 = the view does not bob
+inline constexpr const char* kBrightness = "brightness";      // -5 darker .. 0 .. 5 brighter
+inline constexpr const char* kLargeHud = "largeHud";          // 1 = bigger buttons and texts
+inline constexpr const char* kStickOnRight = "stickOnRight";  // 1 = left-handed layout
+inline constexpr const char* kCaptions = "captions";          // 1 = sounds shown as text
 
 }  // namespace morva::keys
 
@@ -50,6 +62,13 @@ void saveSensitivity(SettingsStore& store, float sensitivity);
 // Engine quality level for a stored "graphSettings" value (0 medium, 1 low, 2 high).
 std::optional<int> qualityLevelForStored(int stored);
 std::optional<int> storedForQualityLevel(int level);
+
+// The brightness steps either side of neutral, and the light one step adds or takes away.
+inline constexpr int kBrightnessSteps = 5;
+inline constexpr float kBrightnessPerStep = 0.12f;
+// The ambient light to use for a scene's own at the stored brightness: a share more or less of
+// each colour channel, never below black. Alpha is kept.
+Color brightenedAmbient(const SettingsStore& store, Color sceneAmbient);
 
 inline constexpr int kPlacementGroups = 5;
 // The placement group for a new game, advancing "randomNR": a first game draws 1..5 and stores

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/drag_pad.h"
+#include "game/flow/settings_keys.h"
 #include "game/flow/value_holders.h"
 
 namespace morva::game {
@@ -37,6 +38,7 @@ void CameraFollowExample::update() {
   if (!pad) return;
   float dt = time().deltaTime;
   float h = pad->axis("Horizontal"), v = pad->axis("Vertical");
+  if (settings().getInt(keys::kInvertLook) == 1) v = -v;
   rotationx += dt * v * PitchSpeed * 5;
   use(player, [&](Object& body) { body.transform().rotate({0, dt * h * YawSpeed * 5, 0}, true); });
   rotationx = std::clamp(rotationx, -kPitchLimit, kPitchLimit);

@@ -31,10 +31,14 @@ const char* Footsteps::headBobClip() const {
 void Footsteps::walk() {
   useComponent<Animation>(headBob, [this](Animation& bob) {
     if (bob.isPlaying("playerHurt")) return;
-    if (isWalking)
-      bob.play(headBobClip());
-    else
+    if (!isWalking) {
       bob.stop(headBobClip());
+      return;
+    }
+    bob.play(headBobClip());
+    // The clip still runs without moving the head: its footfall events are the steps' beat.
+    if (settings().getInt(keys::kHeadBobOff) == 1)
+      if (auto* state = bob.state(headBobClip())) state->setWeight(0);
   });
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/ui/graphics.h"
 #include "engine/ui/input.h"
+#include "game/flow/settings_keys.h"
 #include "game/player/footsteps.h"
 
 namespace morva::game {
@@ -30,12 +31,15 @@ void Joystick::start() {
   layOut();
 }
 
-// Rest rectangle: a square 0.13 of the screen width, its corner at (0.09 W, 0.13 H).
+// Rest rectangle: a square 0.13 of the screen width, its corner at (0.09 W, 0.13 H); a
+// left-handed player has it as far in from the right edge.
 void Joystick::layOut() {
   auto* input = world().service<Input>();
   Vec2 screen = input ? input->screenSize() : Vec2(1280, 720);
   float side = 0.13f * screen.x;
-  defaultRect = {0.09f * screen.x, 0.13f * screen.y, side, side};
+  float left = 0.09f * screen.x;
+  if (settings().getInt(keys::kStickOnRight) == 1) left = screen.x - left - side;
+  defaultRect = {left, 0.13f * screen.y, side, side};
   use(gui, [this](ScreenTexture& t) { t.setRect(defaultRect); });
   use(joystickRing, [this](ScreenTexture& t) { t.setRect(defaultRect); });
   if (!touchPad) {

@@ -2,7 +2,9 @@
 
 #include "game/flow/settings_keys.h"
 #include "game/flow/value_holders.h"
+#include "game/player/player_freeze.h"
 #include "game/ui/background_sound.h"
+#include "game/ui/screen_touches.h"
 
 namespace morva::game {
 
@@ -49,17 +51,53 @@ void closeOptionMenuIG::TaskOnClick() {
         flow::saveSensitivity(settings(), s.sliderValue);
       }))
     return;
-  // A player held by a trap keeps the crouch button hidden; the freeze state comes with the
-  // traps, so for now nothing holds the player.
-  if (!setActiveInOrder({{optionMenu, false},
-                         {optionButton, true},
-                         {joystick, true},
-                         {crouchButton, true},
-                         {bedButtons, true},
-                         {carControls, true},
-                         {diffButtons, true}}))
-    return;
+  if (!setActiveInOrder({{optionMenu, false}, {optionButton, true}, {joystick, true}})) return;
+  if (!gameController) return;
+  if (!playerHeldByTrap() && !setActive(crouchButton, true)) return;
+  if (!setActiveInOrder({{bedButtons, true}, {carControls, true}, {diffButtons, true}})) return;
   useComponent<backgroundSound>(soundHolder, [](backgroundSound& b) { b.buttonClick(); });
+}
+
+bool closeOptionMenuIG::playerHeldByTrap() const {
+  bool held = false;
+  useComponent<PlayerFreeze>(gameController,
+                             [&held](PlayerFreeze& f) { held = f.playerStuckTimer; });
+  return held;
+}
+
+// --- the screen-texture pair
+
+void PressOptionButton::declare(Declaration& d) {
+  d.field("optionMenu", optionMenu);
+  d.field("joystick", joystick);
+  d.field("joystickRing", joystickRing);
+  d.field("mapButton", mapButton);
+  d.field("swordButton", swordButton);
+  d.field("allapapperslappar", allapapperslappar);
+  d.field("pianoCollider", pianoCollider);
+}
+
+void PressOptionButton::update() {
+  if (touchInside(world(), object(), TouchPhase::Ended)) pressed();
+}
+
+void PressOptionButton::pressed() {
+  if (!setActive(optionMenu, true) || !showPlayControls(false)) return;
+  world().setTimeScale(0);
+}
+
+void CloseOptionButton::pressed() {
+  if (!setActive(optionMenu, false) || !showPlayControls(true)) return;
+  world().setTimeScale(1);
+}
+
+bool PressOptionButton::showPlayControls(bool on) {
+  return setActiveInOrder({{joystick, on},
+                           {joystickRing, on},
+                           {mapButton, on},
+                           {swordButton, on},
+                           {allapapperslappar, on},
+                           {pianoCollider, on}});
 }
 
 }  // namespace morva::game

@@ -22,6 +22,19 @@ class SceneFlow : public GameTest {
     button("optionButton").click();
     frames(1);  // the menu's buttons start listening
   }
+  // The main menu's play button, tapped once it has faded in: the difficulty menu with the
+  // start button.
+  void openDifficultyMenu() {
+    load("Menu");
+    runFor(1.2);
+    auto* input = world().service<Input>();
+    Vec2 at = screenRectOf(object("PlayButton"), input->screenSize())->center();
+    input->fingerDown(5, at);
+    frames(1);
+    input->fingerUp(5, at);
+    frames(2);
+    ASSERT_TRUE(world().find("OptionButtons"));
+  }
 };
 
 TEST_F(SceneFlow, TheInGameMenuStopsTimeAndResumingStoresTheSensitivity) {
@@ -68,36 +81,47 @@ TEST_F(SceneFlow, SplashIgnoresInput) {
   EXPECT_EQ(world().sceneName(), "Menu");
 }
 
-TEST_F(SceneFlow, MenuShowsItsButtonsAndPlayOpensTheOptionPanelOnce) {
+// A play button of the interface kit, as a menu may have one beside the faded one.
+TEST_F(SceneFlow, AKitPlayButtonOpensItsPanelOnceAndHidesTheBanner) {
   load("Menu");
+  Object* all = world().create("AllButtons");
+  Object* panel = world().create("Panel");
+  Object* background = world().create("Background");
+  Object* frame = world().create("Frame");
+  panel->setActive(false);
+  frame->setActive(false);
+  Object* playObject = world().create("KitPlay", all);
+  auto* kitButton = playObject->addComponent<Button>();
+  auto* play = playObject->addComponent<game::ClickPlayButton>();
+  play->btn1.reset(kitButton);
+  play->allButtons.reset(all);
+  play->OptionButtons.reset(panel);
+  play->Menubackground.reset(background);
+  play->optionbackground.reset(frame);
+  play->ljudHolder.reset(world().find("SoundHolder"));
   frames(1);
-  EXPECT_TRUE(world().find("MenuButtons"));
-  button("PlayButton").click();
-  EXPECT_FALSE(world().find("MenuButtons"));
-  EXPECT_FALSE(world().find("Menubackground"));
-  EXPECT_TRUE(world().find("OptionButtons"));
-  EXPECT_TRUE(world().find("optionbackground"));
+  kitButton->click();
+  EXPECT_FALSE(all->activeSelf());
+  EXPECT_FALSE(background->activeSelf());
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(frame->activeSelf());
   EXPECT_EQ(audio().playCount("buttonclick"), 1u);
   EXPECT_EQ(ads.calls, std::vector<std::string>{"hideBanner"});
 
   // The second press finds the latch set: nothing changes, no second click.
-  Object* menuButtons = world().find("UI")->findChild("MenuButtons");
-  menuButtons->setActive(true);
-  menuButtons->findChild("PlayButton")->getComponent<Button>()->click();
-  EXPECT_TRUE(world().find("OptionButtons"));
+  all->setActive(true);
+  kitButton->click();
+  EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(audio().playCount("buttonclick"), 1u);
 }
 
 TEST_F(SceneFlow, ContinueTwiceInOneFrameLoadsOnceAndClicksOnce) {
-  load("Menu");
-  frames(1);
-  button("PlayButton").click();
-  frames(1);  // the option panel's buttons start listening
+  openDifficultyMenu();
   Button& cont = button("ContinueButton");
   cont.click();
   cont.click();
   EXPECT_EQ(world().sceneLoadRequests(), 1u);
-  EXPECT_EQ(audio().playCount("buttonclick"), 2u);  // play, then continue once
+  EXPECT_EQ(audio().playCount("buttonclick"), 1u);
   EXPECT_TRUE(world().find("LoadingScreen"));
   EXPECT_FALSE(world().find("ContinueButton"));
   frames(1);
@@ -105,9 +129,7 @@ TEST_F(SceneFlow, ContinueTwiceInOneFrameLoadsOnceAndClicksOnce) {
 }
 
 TEST_F(SceneFlow, ContinueWithoutItsLoadingScreenStillLoadsButStopsThere) {
-  load("Menu");
-  frames(1);
-  button("PlayButton").click();
+  openDifficultyMenu();
   Object& cont = object("ContinueButton");
   auto* behaviour =
       dynamic_cast<game::ClickContinueButton*>(cont.findComponent("ClickContinueButton"));
@@ -115,7 +137,7 @@ TEST_F(SceneFlow, ContinueWithoutItsLoadingScreenStillLoadsButStopsThere) {
   behaviour->LoadingScreen.reset();
   behaviour->TaskOnClick();
   EXPECT_TRUE(world().sceneLoadPending());
-  EXPECT_EQ(audio().playCount("buttonclick"), 1u);  // only the play button's
+  EXPECT_EQ(audio().playCount("buttonclick"), 0u);
   EXPECT_TRUE(world().find("ContinueButton"));
 }
 
@@ -169,7 +191,7 @@ TEST_F(SceneFlow, BackToMenuWithoutItsValueHolderDoesNothing) {
 
 TEST_F(SceneFlow, QuitButtonAsksTheHostThenClicks) {
   load("Menu");
-  frames(1);
+  runFor(1.2);  // it comes with the play button's fade-in
   button("QuitButton").click();
   EXPECT_EQ(host.calls, std::vector<std::string>{"onExit"});
   EXPECT_EQ(audio().playCount("buttonclick"), 1u);
@@ -177,7 +199,7 @@ TEST_F(SceneFlow, QuitButtonAsksTheHostThenClicks) {
 
 TEST_F(SceneFlow, QuitCornerQuitsOnATouchThatEndsInsideIt) {
   load("Menu");
-  frames(1);
+  runFor(1.2);
   auto* input = world().service<Input>();
   input->fingerDown(3, {100, 100});
   frames(1);
@@ -192,21 +214,20 @@ TEST_F(SceneFlow, QuitCornerQuitsOnATouchThatEndsInsideIt) {
   EXPECT_EQ(audio().playCount("knappLjud"), 1u);
 }
 
-// The X in the corner belongs to the main menu: with the play panel open a player reads it as
+// The X in the corner belongs to the main menu: with the difficulty menu open a player reads it as
 // "close this panel", so it must not quit then.
 TEST_F(SceneFlow, QuitCornerIsDeadWhileThePlayPanelIsOpen) {
   load("Menu");
-  frames(1);
+  runFor(1.2);
   Vec2 corner = screenRectOf(object("QuitCorner"), {1280, 720})->center();
-  button("PlayButton").click();
-  frames(1);
+  openDifficultyMenu();
   auto* input = world().service<Input>();
   input->fingerDown(5, corner);
   frames(1);
   input->fingerUp(5, corner);
   frames(2);
   EXPECT_FALSE(world().quitRequested());
-  EXPECT_EQ(audio().playCount("knappLjud"), 0u);
+  EXPECT_EQ(audio().playCount("knappLjud"), 1u);  // the play button's alone
   EXPECT_TRUE(world().find("OptionButtons"));
 }
 

@@ -146,6 +146,29 @@ TEST_F(PlayerTest, StickRestsNearTheLowerLeftCorner) {
   EXPECT_FLOAT_EQ(rest.height, 0.13f * 1280);
 }
 
+TEST_F(PlayerTest, ALeftHandedPlayerHasTheStickAsFarInFromTheRightEdge) {
+  settings().setInt(keys::kStickOnRight, 1);
+  stick->start();  // the layout is read when the game starts
+  Rect rest = stickObject->getComponent<ScreenTexture>()->rect();
+  EXPECT_FLOAT_EQ(rest.x + rest.width, 1280 - 0.09f * 1280);
+  EXPECT_FLOAT_EQ(rest.y, 0.13f * 720);
+}
+
+TEST_F(PlayerTest, WithoutHeadBobTheClipStillBeatsTheStepsButMovesNothing) {
+  struct Case {
+    int stored;
+    float weight;
+  } cases[] = {{0, 1}, {1, 0}};
+  for (auto c : cases) {
+    SCOPED_TRACE(c.stored);
+    settings().setInt(keys::kHeadBobOff, c.stored);
+    footsteps->walk();
+    EXPECT_TRUE(headBob->isPlaying("HeadBobAnimation"));
+    EXPECT_FLOAT_EQ(headBob->state("HeadBobAnimation")->weight(), c.weight);
+    footsteps->stopwalk();
+  }
+}
+
 TEST_F(PlayerTest, StickDeflectionReachesPastOneForwardAndExactlyOneBackward) {
   frames(1);
   Vec2 centre = stickObject->getComponent<ScreenTexture>()->rect().center();
@@ -732,6 +755,19 @@ TEST_F(LookTest, PitchStopsAtEightyDegrees) {
   drag({0, -6000}, 80);
   EXPECT_FLOAT_EQ(look->rotationx, -80);
   EXPECT_NEAR(head->transform().localEulerAngles().x, 80, 1e-3f);  // -(-80): looking up
+}
+
+TEST_F(LookTest, InvertedLookPitchesTheOtherWayAndLeavesTheYawAlone) {
+  float start = yaw();
+  drag({40, 300});
+  float pitch = look->rotationx, turn = yaw() - start;
+  ASSERT_GT(pitch, 1);
+  ASSERT_GT(turn, 1);
+  settings().setInt(keys::kInvertLook, 1);
+  // A drag down now pitches as the drag up did; the yaw turns the same way as before.
+  drag({40, -300});
+  EXPECT_NEAR(look->rotationx, 2 * pitch, 1e-3f);
+  EXPECT_NEAR(yaw() - start, 2 * turn, 0.5f);
 }
 
 TEST_F(LookTest, ZeroSensitivityFreezesTheLook) {

@@ -1,10 +1,11 @@
 // The main menu on windows from 4:3 to 21:9: the picture behind it keeps its shape and covers
-// the window, and every panel's rects stay on screen, so nothing of the menu is ever cut off.
+// the window, and every page's rects stay on screen, so nothing of the menu is ever cut off.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/ui/input.h"
 #include "engine/ui/layout.h"
 #include "tests/game/game_fixture.h"
 
@@ -20,6 +21,17 @@ class MenuLayout : public GameTest, public ::testing::WithParamInterface<Window>
  protected:
   Vec2 screen() const { return GetParam().size; }
   Rect rectOf(const std::string& name) { return *screenRectOf(object(name), screen()); }
+  // The menu on this window, its play button faded in and the buttons that come with it shown.
+  void loadMenu() {
+    world().service<Input>()->setScreenSize(screen());
+    load("Menu");
+    runFor(1.2);
+  }
+  void showPanel(const std::string& name) {
+    world().find("UI")->findChild("MenuButtons")->setActive(false);
+    world().find("UI")->findChild(name)->setActive(true);
+    frames(1);
+  }
 
   // Every laid-out rect of an active panel, the panel included, lies inside the window.
   void expectOnScreen(const std::string& panel) {
@@ -41,8 +53,7 @@ class MenuLayout : public GameTest, public ::testing::WithParamInterface<Window>
 };
 
 TEST_P(MenuLayout, TheBackgroundCoversTheWindowAtItsOwnShape) {
-  load("Menu");
-  frames(1);
+  loadMenu();
   Rect picture = rectOf("MenuPicture");
   EXPECT_NEAR(picture.width / picture.height, 640.0f / 360.0f, 1e-3f);
   EXPECT_LE(picture.x, 0);
@@ -55,8 +66,7 @@ TEST_P(MenuLayout, TheBackgroundCoversTheWindowAtItsOwnShape) {
 }
 
 TEST_P(MenuLayout, TheMainMenuAndItsQuitCornerStayOnScreen) {
-  load("Menu");
-  frames(1);
+  loadMenu();
   expectOnScreen("MenuButtons");
   expectOnScreen("Title");
   // The corner is the window's own corner, whatever its size.
@@ -65,18 +75,19 @@ TEST_P(MenuLayout, TheMainMenuAndItsQuitCornerStayOnScreen) {
   EXPECT_GT(corner.y, screen().y * 0.8f);
 }
 
-TEST_P(MenuLayout, ThePlayPanelFitsWholeWithoutChangingShape) {
-  load("Menu");
-  frames(1);
-  button("PlayButton").click();
-  frames(1);
-  expectOnScreen("OptionButtons");
-  expectOnScreen("optionbackground");
-  // The panel scales as one piece: its frame keeps the shape it has at 16:9.
-  Rect frame = rectOf("optionbackground");
-  EXPECT_NEAR(frame.width / frame.height, 1280.0f / 720.0f, 1e-3f);
-  Rect panel = rectOf("OptionButtons");
-  EXPECT_NEAR(panel.width / panel.height, 1280.0f / 720.0f, 1e-3f);
+// The difficulty menu, the option menu and the help page each scale as one piece: their frame
+// keeps the shape it has at 16:9, and everything on them stays on screen.
+TEST_P(MenuLayout, EachPageFitsWholeWithoutChangingShape) {
+  for (const char* page : {"OptionButtons", "OptionsMenu", "HelpMenu"}) {
+    SCOPED_TRACE(page);
+    loadMenu();
+    showPanel(page);
+    expectOnScreen(page);
+    Rect panel = rectOf(page);
+    EXPECT_NEAR(panel.width / panel.height, 1280.0f / 720.0f, 1e-3f);
+    EXPECT_LE(panel.width, screen().x + 0.01f);
+    EXPECT_LE(panel.height, screen().y + 0.01f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayout,

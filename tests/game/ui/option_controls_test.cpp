@@ -1,5 +1,5 @@
-// The option panel of the main menu, on the real scene: each control shows what is stored and
-// stores what the player changes.
+// The difficulty and option menus of the main menu, on the real scene: each control shows what
+// is stored and stores what the player changes.
 
 #include "game/ui/option_controls.h"
 
@@ -10,31 +10,17 @@
 #include "engine/ui/input.h"
 #include "engine/ui/layout.h"
 #include "game/flow/settings_keys.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/ui/menu_test_helpers.h"
 
 namespace morva::testing {
 namespace {
 
-class OptionPanel : public GameTest {
+class OptionPanel : public MenuTest {
  protected:
-  void openPanel() {
-    load("Menu");
-    frames(1);
-    button("PlayButton").click();
-    frames(2);
-  }
+  void openPanel() { openDifficultyMenu(); }
   Toggle& toggle(const std::string& name) { return *object(name).getComponent<Toggle>(); }
   Dropdown& dropdown(const std::string& name) { return *object(name).getComponent<Dropdown>(); }
   Slider& slider() { return *object("SensitivitySlider").getComponent<Slider>(); }
-  // A finger pressed and lifted at a point of a control, the way a player taps it.
-  void tap(const std::string& name, float along = 0.5f) {
-    Rect r = *screenRectOf(object(name), {1280, 720});
-    Vec2 at{r.x + r.width * along, r.y + r.height * 0.5f};
-    world().service<Input>()->fingerDown(77, at);
-    frames(1);
-    world().service<Input>()->fingerUp(77, at);
-    frames(2);
-  }
   int stored(const char* key) { return settings().getInt(key); }
 };
 
@@ -44,13 +30,16 @@ TEST_F(OptionPanel, AFreshInstallShowsTheDefaults) {
   EXPECT_FALSE(toggle("Darker").isOn);
   EXPECT_FALSE(toggle("ExtraLocks").isOn);
   EXPECT_FALSE(toggle("Nightmare").isOn);
+  EXPECT_TRUE(world().find("diffNormalText"));
+  EXPECT_FALSE(world().find("diffExtremeText"));
+  EXPECT_FALSE(world().find("extraScaryText"));
+
+  openOptionMenu();
   EXPECT_TRUE(toggle("Music").isOn);
   EXPECT_EQ(dropdown("QualityDropdown").value, 1);
   EXPECT_TRUE(world().find("varningTextMedium"));
   EXPECT_FALSE(world().find("varningTextHigh"));
   EXPECT_FLOAT_EQ(slider().value, slider().minValue);  // until the player moves it
-  EXPECT_TRUE(world().find("diffNormalText"));
-  EXPECT_FALSE(world().find("diffExtremeText"));
 }
 
 TEST_F(OptionPanel, ExtremeHoldsDarkerAndExtraLocksOnWithoutTouchingTheirKeys) {
@@ -90,6 +79,7 @@ TEST_F(OptionPanel, SwitchesStoreWhatThePlayerChooses) {
   EXPECT_EQ(stored(keys::kNightmare), 0);
   EXPECT_FALSE(world().find("extraScaryText"));
 
+  openOptionMenu();
   auto* music = object("MenuMusic").getComponent<AudioSource>();
   EXPECT_TRUE(music->isPlaying());
   tap("Music");
@@ -102,7 +92,7 @@ TEST_F(OptionPanel, SwitchesStoreWhatThePlayerChooses) {
 
 TEST_F(OptionPanel, StoredMusicOffIsAppliedWhenTheMenuStarts) {
   settings().setInt(keys::kMusicOff, 1);
-  openPanel();
+  openOptionMenu();
   EXPECT_FALSE(toggle("Music").isOn);
   EXPECT_FALSE(object("MenuMusic").getComponent<AudioSource>()->isPlaying());
 }
@@ -121,14 +111,14 @@ TEST_F(OptionPanel, MenuMusicPlaysFromItsFirstFrameWhenOn) {
   load("Menu");
   frames(1);
   EXPECT_TRUE(object("MenuMusic").getComponent<AudioSource>()->isPlaying());
-  button("PlayButton").click();
-  frames(2);
+  runFor(kFadeInSeconds);
+  tap("OptionButton");
   EXPECT_TRUE(toggle("Music").isOn);
-  EXPECT_EQ(audio().playCount("menuMusic"), 1u) << "opening the panel must not restart it";
+  EXPECT_EQ(audio().playCount("menuMusic"), 1u) << "opening the menu must not restart it";
 }
 
 TEST_F(OptionPanel, QualityIsAppliedStoredAndWarnedOf) {
-  openPanel();
+  openOptionMenu();
   auto* render = world().service<RenderSettings>();
   struct Case {
     int entry, level, stored;
@@ -144,7 +134,7 @@ TEST_F(OptionPanel, QualityIsAppliedStoredAndWarnedOf) {
 }
 
 TEST_F(OptionPanel, TheSensitivityIsStoredWholeAtTheEndOfADrag) {
-  openPanel();
+  openOptionMenu();
   // A tap a quarter of the way along: 20 + 0.25 × 380 = 115.
   tap("SensitivitySlider", 0.25f);
   EXPECT_NEAR(slider().value, 115, 1.5f);
