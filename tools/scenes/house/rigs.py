@@ -606,7 +606,18 @@ def bear_trap_model(organic=False):
     parts = [visual("Plate", [0, 0.02, 0], "cylinder", radius=0.4, height=0.04, **metal),
              visual("Pan", [0, 0.05, 0], "cylinder", radius=0.13, height=0.03,
                     **({"color": [0.4, 0.1, 0.1]} if organic else {"texture": "steelPlate"})),
-             jaw("JawA", 88, 0.0), jaw("JawB", -88, 0.1)]
+             jaw("JawA", 88, 0.0), jaw("JawB", -88, 0.1),
+             # The flat springs either side and the chain to its stake: the shape that says
+             # "bear trap" from above, open or shut.
+             visual("SpringL", [-0.62, 0.03, 0], size=[0.5, 0.04, 0.12], **metal),
+             visual("SpringR", [0.62, 0.03, 0], size=[0.5, 0.04, 0.12], **metal),
+             visual("EyeL", [-0.88, 0.04, 0], "cylinder", radius=0.07, height=0.05, **metal),
+             visual("EyeR", [0.88, 0.04, 0], "cylinder", radius=0.07, height=0.05, **metal)]
+    for i in range(5):
+        parts.append(visual(f"Link{i}", [0.08 * (i % 2), 0.02, -0.48 - 0.11 * i],
+                            size=[0.05, 0.03, 0.12], rot=[0, 25 * (-1) ** i, 0], **metal))
+    parts.append(visual("Stake", [0.05, 0.06, -1.08], "cylinder", radius=0.035, height=0.12,
+                        **metal))
     if organic:
         # The living trap: a fleshy lump where the spring should be.
         parts.append(visual("Flesh", [0, 0.06, 0.42], "sphere", radius=0.12,
