@@ -19,7 +19,7 @@ namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
 
 // The game's texture library when the app provides one; otherwise the built-ins plus the
-// recipe files of the assets folder (MORVA_ASSETS, else this source tree's).
+// recipe files of the assets folder the game would choose (app/assets_folder.h).
 class Textures {
  public:
   explicit Textures(World& world) {
