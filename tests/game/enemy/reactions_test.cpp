@@ -521,7 +521,7 @@ TEST_F(CaptureTest, TheLastCapturePullsThePlayerOutOfHisHidingPlaceAndStrikes) {
     // The strike.
     EXPECT_TRUE(playerTaken());
     EXPECT_TRUE(clips->isPlaying("Hit"));
-    EXPECT_EQ(spider->morvaCaughtPlayers, nowhere ? 1 : 0);
+    EXPECT_EQ(spider->playerCaught, nowhere) << "the spider stands still while she has him";
     runFor(0.58);
     EXPECT_EQ(trap->hits, 0);
     runFor(0.3);
@@ -556,7 +556,7 @@ TEST_F(CaptureTest, TheSpiderIsToldOnlyWhenItIsAbout) {
   spider->object().setActive(false);
   ai->playerCaughtLastTime = true;
   capture();
-  EXPECT_EQ(spider->morvaCaughtPlayers, 0);
+  EXPECT_FALSE(spider->playerCaught);
 }
 
 TEST_F(CaptureTest, InNightmareTheHuntMusicStingsTheBlow) {

@@ -416,6 +416,7 @@ TEST_F(DayEndTest, TheBedRigRewindsTheNextMorningStartsAndTheHouseIsShutAndTidie
   afterACapture();
   addClips(make("door4"), {"InnerdoorClose"});
   doors->door4.reset(world().find("door4"));
+  spiderAI->playerCaught = spiderAI->huntPlayer = true;
   end->startEndDay();
   runFor(7.1);
   EXPECT_EQ(bedAnim->getComponent<Animation>()->state("PlayerInBed")->speed(), -50);
@@ -425,7 +426,8 @@ TEST_F(DayEndTest, TheBedRigRewindsTheNextMorningStartsAndTheHouseIsShutAndTidie
   EXPECT_TRUE(yardAmbience->fadeDown);
   EXPECT_TRUE(cellarAmbience->fadeDown);
   EXPECT_TRUE(houseAmbience->fadeUp);
-  EXPECT_EQ(spiderAI->caughtPlayerResets, 1);
+  EXPECT_FALSE(spiderAI->playerCaught) << "the spider is free to hunt the next morning";
+  EXPECT_FALSE(spiderAI->huntPlayer);
   frames(1);
   EXPECT_EQ(world().find("BearTrap(Clone)"), nullptr);
   EXPECT_NE(world().find("BearTrap"), nullptr) << "a trap not sprung stays";
@@ -449,10 +451,11 @@ TEST_F(DayEndTest, ASecondEndOfDayWhileOneRunsDoesNothing) {
 }
 
 TEST_F(DayEndTest, AnInactiveSpiderIsLeftAlone) {
+  spiderAI->playerCaught = true;
   spider->setActive(false);
   end->startEndDay();
   runFor(7.1);
-  EXPECT_EQ(spiderAI->caughtPlayerResets, 0);
+  EXPECT_TRUE(spiderAI->playerCaught);
 }
 
 TEST_F(DayEndTest, APlayerLockedInTheCellWakesWithItOpen) {

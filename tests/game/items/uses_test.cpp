@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
@@ -645,10 +646,9 @@ TEST_F(UsesTest, TheSpiderReachingItsPlateStartsEating) {
   frames(1);
   plate->onTriggerEnter(*playerBody);
   EXPECT_TRUE(spider->foodTime);
-  EXPECT_EQ(spider->idles, 0);
+  EXPECT_FALSE(spider->spiderStartEat);
   plate->onTriggerEnter(*foodBody);
   EXPECT_FALSE(spider->foodTime);
-  EXPECT_EQ(spider->idles, 1);
   EXPECT_TRUE(spider->spiderStartEat);
 }
 
@@ -823,7 +823,8 @@ TEST_F(UsesInTheHouse, TheSpiderAtItsPlateEatsAndADartAtTheSeedPlateMakesTheCrow
   frames(3);
   EXPECT_FALSE(control->foodTime);
   EXPECT_TRUE(control->spiderStartEat);
-  EXPECT_GE(control->idles, 1);
+  ASSERT_TRUE(control->spider2AnimHolder);
+  EXPECT_EQ(control->spider2AnimHolder->currentState(), "idle");
 
   Object* bolt = world().findTemplate("Bolt");
   ASSERT_NE(bolt, nullptr);
