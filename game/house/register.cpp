@@ -17,10 +17,14 @@
 #include "game/house/pepper_spray.h"
 #include "game/house/player_in_beartrap.h"
 #include "game/house/prison_door.h"
+#include "game/house/rats.h"
+#include "game/house/sauna.h"
+#include "game/house/scares.h"
 #include "game/house/screw_plates.h"
 #include "game/house/shotgun_parts.h"
 #include "game/house/small_devices.h"
 #include "game/house/spider.h"
+#include "game/house/spider_volumes.h"
 #include "game/house/window.h"
 
 namespace morva::game {
@@ -57,6 +61,28 @@ void registerHouseBehaviours(ComponentRegistry& registry) {
   registry.add<skruvplattaOutside>();
   registry.add<giljotinTrigger>();
   registry.add<CrowControl>();
+  registry.add<crowArrowShot>();
+  registry.add<spiderSoundEffects>();
+  registry.add<spiderTrigger>();
+  registry.add<playerLeaveSpider>();
+  registry.add<spiderHuntPlayer>();
+  registry.add<SpiderBackoff>();
+  registry.add<resetSpider>();
+  registry.add<spiderHitPlayer>();
+  registry.add<ratController>();
+  registry.add<ratBite>();
+  registry.add<BastuTrigger>();
+  registry.add<TriggerBastuOn>();
+  registry.add<TriggerBastuOff>();
+  registry.add<kelmiraAppear>();
+  registry.add<deactivateKelmira>();
+  registry.add<manikinMove>();
+  registry.add<MomHead>();
+  registry.add<startMomHead>();
+  registry.add<selfDestructMomFly>();
+  registry.add<skullTrigger>();
+  registry.add<TriggerBats>();
+  registry.add<destroyBats>();
   registry.add<sprayPepper>();
   registry.add<checkSprayCounter>();
   registry.add<PepperSprayHit>();
