@@ -28,6 +28,7 @@
 #include "game/house/spider.h"
 #include "game/player/player_crawl.h"
 #include "game/ui/music_fades.h"
+#include "tests/game/blood_overlay.h"
 #include "tests/game/game_fixture.h"
 
 namespace morva::testing {
@@ -71,7 +72,7 @@ class MorvaStage : public GameTest {
     controller = make("GameController");
     dead = controller->addComponent<playerDead>();
     restart = controller->addComponent<morvaRestart>();
-    trap = controller->addComponent<playerInBeartrap>();
+    trap = BloodOverlay::on(*controller);
 
     morvaObject = make("MorvaParent");
     morvaObject->setTag("morva");
@@ -163,7 +164,7 @@ class MorvaStage : public GameTest {
   Object* controller = nullptr;
   playerDead* dead = nullptr;
   morvaRestart* restart = nullptr;
-  playerInBeartrap* trap = nullptr;
+  BloodOverlay trap;
   Object* morvaObject = nullptr;
   CapsuleCollider* body = nullptr;
   EnemyAIMorva* ai = nullptr;
@@ -429,7 +430,7 @@ TEST_F(CaptureTest, AFirstCaptureHandsThePlayerToHisOwnCaptureAndStopsHer) {
   EXPECT_TRUE(clips->isPlaying("idle"));
   runFor(1.0);
   EXPECT_FALSE(clips->isPlaying("Hit")) << "only the last capture strikes";
-  EXPECT_EQ(trap->hits, 0);
+  EXPECT_FALSE(trap.hitShown());
 }
 
 TEST_F(CaptureTest, UnderABedTheBedsOwnCaptureTakesThePlayer) {
@@ -523,12 +524,12 @@ TEST_F(CaptureTest, TheLastCapturePullsThePlayerOutOfHisHidingPlaceAndStrikes) {
     EXPECT_TRUE(clips->isPlaying("Hit"));
     EXPECT_EQ(spider->playerCaught, nowhere) << "the spider stands still while she has him";
     runFor(0.58);
-    EXPECT_EQ(trap->hits, 0);
+    EXPECT_FALSE(trap.hitShown());
     runFor(0.3);
-    EXPECT_EQ(trap->hits, 0) << "the grip comes 0.3 s after the blow";
+    EXPECT_FALSE(trap.hitShown()) << "the grip comes 0.3 s after the blow";
     EXPECT_TRUE(ai->MorvaGonnaSmack);
     runFor(0.04);
-    EXPECT_EQ(trap->hits, 1);
+    EXPECT_TRUE(trap.hitShown());
     EXPECT_EQ(ai->MorvaGonnaSmack, nowhere);
     EXPECT_FALSE(ai->engineOffSound->activeSelf());
     EXPECT_EQ(agent().speed, 0);
@@ -581,7 +582,7 @@ TEST_F(CaptureTest, ToldNotToHitSheOnlyStandsThere) {
   EXPECT_FALSE(clips->isPlaying("Hit"));
   EXPECT_FALSE(playerTaken());
   runFor(1.0);
-  EXPECT_EQ(trap->hits, 0);
+  EXPECT_FALSE(trap.hitShown());
   EXPECT_TRUE(ai->MorvaGonnaSmack);
   EXPECT_EQ(agent().speed, 0);
 }

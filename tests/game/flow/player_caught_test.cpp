@@ -20,6 +20,7 @@
 #include "game/player/footsteps.h"
 #include "game/player/fps_controller.h"
 #include "game/player/player_crawl.h"
+#include "tests/game/blood_overlay.h"
 #include "tests/game/game_fixture.h"
 
 namespace morva::testing {
@@ -56,7 +57,7 @@ class PlayerCaughtTest : public GameTest {
     spider->transform().setPosition({-4, 0, 0});
 
     controller = world().create("GameController");
-    trap = controller->addComponent<playerInBeartrap>();
+    trap = BloodOverlay::on(*controller);
     inventory = controller->addComponent<InventoryController>();
     inventory->haveHammare = true;  // caught with the hammer in hand
     restart = controller->addComponent<morvaRestart>();
@@ -124,7 +125,7 @@ class PlayerCaughtTest : public GameTest {
   Footsteps* footsteps;
   Animation* deathClip;
   EnemyAIMorva* ai;
-  playerInBeartrap* trap;
+  BloodOverlay trap;
   InventoryController* inventory;
   morvaRestart* restart;
   endDay* dayEnd;
@@ -171,8 +172,8 @@ TEST_F(PlayerCaughtTest, EveryCaptureTakesTheControlsAwayAndEndsTheDayAFifthOfAS
     EXPECT_TRUE(doors->playerTaken);
     EXPECT_TRUE(pickUp->playerTaken);
     EXPECT_FALSE(inventory->haveHammare);  // dropped
-    EXPECT_EQ(trap->hits > 0, c.trapHits > 0);
-    EXPECT_EQ(trap->stucks > 0, c.trapStucks > 0);
+    EXPECT_EQ(trap.hitShown(), c.trapHits > 0);
+    EXPECT_EQ(trap.stuckShown(), c.trapStucks > 0);
     EXPECT_EQ(!crawl->PlayerHukarSig, c.standUps > 0) << "stood up from the crouch";
     EXPECT_EQ(deathClip->isPlaying("PlayerDie"), c.deathClip);
     EXPECT_EQ(ai->dontHitPlayer, c.dontHitPlayer);

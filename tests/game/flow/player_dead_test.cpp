@@ -19,6 +19,7 @@
 #include "game/flow/return_to_menu.h"
 #include "game/flow/settings_keys.h"
 #include "game/house/player_in_beartrap.h"
+#include "tests/game/blood_overlay.h"
 #include "tests/game/game_fixture.h"
 
 namespace morva::testing {
@@ -40,7 +41,7 @@ class PlayerDeadTest : public GameTest {
   void stage() {
     controller = world().create("GameController");
     controller->addComponent<FetchAds>();
-    trap = controller->addComponent<playerInBeartrap>();
+    trap = BloodOverlay::on(*controller);
     dead = controller->addComponent<playerDead>();
     dead->gameController.reset(controller);
     black = world().create("blackScreenTexture")->addComponent<Image>();
@@ -116,7 +117,7 @@ class PlayerDeadTest : public GameTest {
   }
 
   Object* controller = nullptr;
-  playerInBeartrap* trap = nullptr;
+  BloodOverlay trap;
   playerDead* dead = nullptr;
   Image* black = nullptr;
   Image* titleImage = nullptr;
@@ -209,7 +210,7 @@ TEST_F(PlayerDeadTest, TheCellarSceneStrikesThePlayerDownAndShowsHerBendingOverH
   frames(1);
   EXPECT_NEAR(black->crossFadeValue(), 1 - 0.02f / 2, 0.01f);  // to 0 over 2 s
   runFor(0.88);
-  EXPECT_EQ(trap->hits, 1);
+  EXPECT_TRUE(trap.hitShown());
   runFor(5.95);  // 6.85 s; at 6.9 s the view drops to the floor
   EXPECT_TRUE(shown("Player") && shown("cam1"));
   runFor(0.1);

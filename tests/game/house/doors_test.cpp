@@ -30,6 +30,7 @@
 #include "game/house/window.h"
 #include "game/items/inventory.h"
 #include "game/player/player_crawl.h"
+#include "tests/game/blood_overlay.h"
 #include "tests/game/game_fixture.h"
 
 namespace morva::testing {
@@ -70,7 +71,7 @@ class DoorsTest : public GameTest {
     controller = world().create("GameController");
     inv = controller->addComponent<InventoryController>();
     inv->setEnabled(false);
-    blood = controller->addComponent<playerInBeartrap>();
+    blood = BloodOverlay::on(*controller);
 
     holder = world().create("DoorRayHolder");
     holder->transform().setPosition({0, 2, 0});
@@ -139,7 +140,7 @@ class DoorsTest : public GameTest {
 
   Object* controller = nullptr;
   InventoryController* inv = nullptr;
-  playerInBeartrap* blood = nullptr;
+  BloodOverlay blood;
   Object* holder = nullptr;
   openDoors* ray = nullptr;
   Button* button = nullptr;
@@ -608,14 +609,15 @@ TEST_F(DoorsTest, TheSaunaSwitchTurnsTheHeaterOnAndOff) {
 TEST_F(DoorsTest, TheFanHurtsOncePerScene) {
   thing("fanhurt");
   press();
-  EXPECT_EQ(blood->stucks, 1);
+  EXPECT_TRUE(blood.stuckShown());
   EXPECT_TRUE(ray->playerFanHurt);
   EXPECT_TRUE(isPlaying(*ray->footstepScriptHolder, "playerHurt"));
+  blood.wipe();
   runFor(1.0);
   press();
   runFor(1.0);
   press();
-  EXPECT_EQ(blood->stucks, 1) << "the fan hurts once";
+  EXPECT_FALSE(blood.stuckShown()) << "the fan hurts once";
   EXPECT_FALSE(buttonShown());
 }
 
@@ -626,14 +628,15 @@ TEST_F(DoorsTest, TheCrowAttacksOnceAndCoolsDownForTwoSeconds) {
   press();
   EXPECT_TRUE(crow->playerSteal);
   EXPECT_TRUE(ray->playerTrySteal);
-  EXPECT_EQ(blood->stucks, 1);
+  EXPECT_TRUE(blood.stuckShown());
+  blood.wipe();
   runFor(1.0);
-  EXPECT_EQ(blood->stucks, 1) << "no repeat without a press";
+  EXPECT_FALSE(blood.stuckShown()) << "no repeat without a press";
   press();
-  EXPECT_EQ(blood->stucks, 1) << "cooling down";
+  EXPECT_FALSE(blood.stuckShown()) << "cooling down";
   // The press made during the cool-down is still pending when it ends.
   runFor(1.02);
-  EXPECT_EQ(blood->stucks, 2);
+  EXPECT_TRUE(blood.stuckShown());
 }
 
 TEST_F(DoorsTest, TheBrokenCarDoorFallsOffOnce) {
