@@ -1,5 +1,7 @@
 #include "game/house/register.h"
 
+#include "game/house/bear_trap.h"
+#include "game/house/bear_trap_free.h"
 #include "game/house/car_controls.h"
 #include "game/house/car_drive.h"
 #include "game/house/car_fuel.h"
@@ -11,11 +13,13 @@
 #include "game/house/crow.h"
 #include "game/house/doors.h"
 #include "game/house/exit_door.h"
+#include "game/house/freeze_trap.h"
 #include "game/house/gas_can.h"
 #include "game/house/guillotine.h"
 #include "game/house/open_doors.h"
 #include "game/house/pepper_spray.h"
 #include "game/house/player_in_beartrap.h"
+#include "game/house/pressure_plate.h"
 #include "game/house/prison_door.h"
 #include "game/house/rats.h"
 #include "game/house/sauna.h"
@@ -60,6 +64,14 @@ void registerHouseBehaviours(ComponentRegistry& registry) {
   registry.add<skruvplatta>();
   registry.add<skruvplattaOutside>();
   registry.add<giljotinTrigger>();
+  registry.add<BearTrap>();
+  registry.add<organicBeartrap>();
+  registry.add<seeBearTrap>();
+  registry.add<removeBeartrap>();
+  registry.add<freezeTrap>();
+  registry.add<tryckplatta>();
+  registry.add<doorSlide>();
+  registry.add<haveObjects>();
   registry.add<CrowControl>();
   registry.add<crowArrowShot>();
   registry.add<spiderSoundEffects>();
