@@ -154,17 +154,32 @@ def haze(name, pos, rotation, radius, height, color):
 
 
 def crossbow(name, loaded):
-    """The crossbow in the hand: stock, bow, string, and the bolt when it is loaded."""
-    wood = dict(texture="floorWoodDark")
+    """The crossbow in the hand: the stock, the bow's two limbs swept back from its nose, the
+    string drawn back to the nut when it is loaded (straight across when it is not), and the
+    bolt lying in its groove."""
+    wood = dict(texture="floorWood", color=[0.8, 0.62, 0.45])
+    steel = dict(texture="rustyMetal")
+    cord = dict(color=[0.85, 0.82, 0.72])
     kids = [visual("Stock", [0, 0, 0], size=[0.09, 0.1, 0.75], **wood),
-            visual("Bow", [0, 0.03, 0.33], size=[0.7, 0.05, 0.06], texture="rustyMetal"),
-            visual("String", [0, 0.035, 0.33 if not loaded else 0.12],
-                   size=[0.66, 0.012, 0.012], color=[0.8, 0.78, 0.7]),
+            visual("Nose", [0, 0.03, 0.36], size=[0.12, 0.08, 0.08], **steel),
+            visual("LimbL", [-0.19, 0.03, 0.34], size=[0.38, 0.05, 0.05], rot=[0, -15, 0],
+                   **steel),
+            visual("LimbR", [0.19, 0.03, 0.34], size=[0.38, 0.05, 0.05], rot=[0, 15, 0],
+                   **steel),
             visual("Grip", [0, -0.1, -0.18], size=[0.07, 0.18, 0.09], **wood)]
     if loaded:
-        kids.append(visual("arrowArmborst", [0, 0.07, 0.2], "cylinder", rot=[90, 0, 0],
-                           radius=0.015, height=0.6, texture="brassMetal"))
-    return obj(name, [0.42, -0.42, 0.85], [0, -4, 0], active=False, kids=kids)
+        # Drawn: from each limb's tip back to the nut.
+        kids += [visual("StringL", [-0.18, 0.035, 0.21], size=[0.4, 0.012, 0.012],
+                        rot=[0, 26.6, 0], **cord),
+                 visual("StringR", [0.18, 0.035, 0.21], size=[0.4, 0.012, 0.012],
+                        rot=[0, -26.6, 0], **cord),
+                 visual("arrowArmborst", [0, 0.07, 0.42], "cylinder", rot=[90, 0, 0],
+                        radius=0.015, height=0.6, texture="brassMetal"),
+                 visual("BoltTip", [0, 0.07, 0.74], "cone", rot=[90, 0, 0], radius=0.025,
+                        height=0.06, texture="steelPlate")]
+    else:
+        kids.append(visual("String", [0, 0.035, 0.3], size=[0.72, 0.012, 0.012], **cord))
+    return obj(name, [0.34, -0.38, 0.8], [0, -4, 0], active=False, kids=kids)
 
 
 def shotgun():
