@@ -59,6 +59,11 @@ void spiderControll::declare(Declaration& d) {
   d.operation("spiderIsDead", [this] { spiderIsDead(); });
 }
 
+void spiderControll::start() {
+  restPosition_ = transform().localPosition();
+  restRotation_ = transform().localRotation();
+}
+
 void spiderControll::update() {
   float dt = time().deltaTime;
   if (!spiderDead) {
@@ -230,6 +235,9 @@ void spiderControll::putParentAt(const Ref<Object>& pose) {
   use(pose, [this](Object& p) {
     use(spiderParent, [&](Object& parent) {
       parent.transform().setPositionAndRotation(p.transform().position(), p.transform().rotation());
+      if (&parent == &object()) return;
+      transform().setLocalPosition(restPosition_);
+      transform().setLocalRotation(restRotation_);
     });
   });
 }

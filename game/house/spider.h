@@ -24,6 +24,7 @@ class spiderControll : public Behaviour {
  public:
   MORVA_COMPONENT(spiderControll)
   void declare(Declaration& d) override;
+  void start() override;
   void update() override;
 
   void running();  ///< the "Walk" clip
@@ -88,6 +89,11 @@ class spiderControll : public Behaviour {
   void clearBite();
   template <class F>
   void sounds(F&& f);
+
+  // Its pose under its parent at the start: the spider runs itself away from its parent, and
+  // a teleport of the parent brings it back to this.
+  Vec3 restPosition_{0, 0, 0};
+  Quat restRotation_{1, 0, 0, 0};
 };
 
 class spiderSoundEffects : public Behaviour {

@@ -328,6 +328,8 @@ TEST_F(SpiderTest, TheBiteKillsThePlayerOnceAndTheSpiderGoesHomeAfterIt) {
                           spider->spiderPlayerPosition->transform().position()),
             1e-4f)
       << "a second after the bite it stands beside the body";
+  EXPECT_LT(glm::distance(at(), spider->spiderPlayerPosition->transform().position()), 1e-4f)
+      << "the spider itself, not only its parent, after running away from it";
   runFor(6.9);
   EXPECT_TRUE(spider->SpiderBitePlayer);
   runFor(0.2);
