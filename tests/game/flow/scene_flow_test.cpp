@@ -189,12 +189,33 @@ TEST_F(SceneFlow, BackToMenuWithoutItsValueHolderDoesNothing) {
   EXPECT_EQ(settings().getInt(keys::kTeddyInPlace), 1);
 }
 
-TEST_F(SceneFlow, QuitButtonAsksTheHostThenClicks) {
+// A quit button of the interface kit asks the host, which decides; the menu's own quit buttons
+// are screen textures that quit at once.
+TEST_F(SceneFlow, AKitQuitButtonAsksTheHostThenClicks) {
   load("Menu");
-  runFor(1.2);  // it comes with the play button's fade-in
-  button("QuitButton").click();
+  Object* quitObject = world().create("KitQuit");
+  auto* kitButton = quitObject->addComponent<Button>();
+  auto* quit = quitObject->addComponent<game::clickQuitButton>();
+  quit->btn1.reset(kitButton);
+  quit->ljudHolder.reset(world().find("SoundHolder"));
+  frames(1);
+  kitButton->click();
   EXPECT_EQ(host.calls, std::vector<std::string>{"onExit"});
   EXPECT_EQ(audio().playCount("buttonclick"), 1u);
+  EXPECT_FALSE(world().quitRequested());
+}
+
+TEST_F(SceneFlow, TheMenusQuitButtonQuitsOnceItHasComeWithThePlayButton) {
+  load("Menu");
+  runFor(1.2);
+  auto* input = world().service<Input>();
+  Vec2 at = screenRectOf(object("QuitButton"), input->screenSize())->center();
+  input->fingerDown(3, at);
+  frames(1);
+  input->fingerUp(3, at);
+  frames(1);
+  EXPECT_TRUE(world().quitRequested());
+  EXPECT_EQ(audio().playCount("knappLjud"), 1u);
 }
 
 TEST_F(SceneFlow, QuitCornerQuitsOnATouchThatEndsInsideIt) {
