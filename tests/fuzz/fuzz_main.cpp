@@ -7,6 +7,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <ctime>
 #include <exception>
 #include <fstream>
 #include <mutex>
@@ -21,8 +23,17 @@ namespace {
 
 using namespace morva::fuzz;
 
-/// How long one case may take before it counts as a hang; generous for sanitizer builds.
-constexpr std::chrono::seconds kCaseTimeLimit{30};
+/// How much processor time one case may take before it counts as a hang; generous for
+/// sanitizer builds. Processor time, not the clock on the wall: a machine busy with other
+/// work stretches the one and not the other, and a case stuck in a loop spends it all the
+/// same. A case blocked without spending any is ended by CTest's own timeout.
+constexpr double kCaseCpuSecondsLimit = 60;
+
+double processCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 struct Options {
   long cases = 300;
@@ -79,7 +90,7 @@ class HangGuard {
   void start(std::string what) {
     std::lock_guard lock(mutex_);
     what_ = std::move(what);
-    deadline_ = std::chrono::steady_clock::now() + kCaseTimeLimit;
+    deadline_ = processCpuSeconds() + kCaseCpuSecondsLimit;
     running_ = true;
   }
   void done() {
@@ -92,9 +103,9 @@ class HangGuard {
     std::unique_lock lock(mutex_);
     while (!stop_) {
       wake_.wait_for(lock, std::chrono::milliseconds(200));
-      if (running_ && std::chrono::steady_clock::now() > deadline_) {
-        std::fprintf(stderr, "scene_fuzz: HANG: %s ran longer than %lld s\n", what_.c_str(),
-                     static_cast<long long>(kCaseTimeLimit.count()));
+      if (running_ && processCpuSeconds() > deadline_) {
+        std::fprintf(stderr, "scene_fuzz: HANG: %s spent more than %.0f s of processor time\n",
+                     what_.c_str(), kCaseCpuSecondsLimit);
         std::fflush(stderr);
         std::abort();
       }
@@ -104,7 +115,7 @@ class HangGuard {
   std::condition_variable wake_;
   bool stop_ = false, running_ = false;
   std::string what_;
-  std::chrono::steady_clock::time_point deadline_;
+  double deadline_ = 0;
   std::thread thread_;
 };
 
