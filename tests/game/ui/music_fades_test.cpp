@@ -60,6 +60,9 @@ struct Silencing {
   bool strike, knockedOut;
   double stillHeardAt, silentBy;
 };
+void PrintTo(const Silencing& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class HuntMusicSilenced : public HuntMusic, public ::testing::WithParamInterface<Silencing> {};
 

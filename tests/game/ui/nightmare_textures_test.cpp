@@ -40,6 +40,9 @@ struct Mode {
   std::optional<int> stored;
   const char* shown;
 };
+void PrintTo(const Mode& m, std::ostream* os) {
+  *os << m.what;
+}
 
 class NightmareTexturesByMode : public NightmareTextures,
                                 public ::testing::WithParamInterface<Mode> {};
