@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio.h"
 #include "game/flow/settings_keys.h"
+#include "game/ui/background_sound.h"
 #include "game/ui/music_switch.h"
 #include "game/ui/play_music.h"
 #include "tests/game/ui/atmosphere_fixture.h"
@@ -172,6 +173,29 @@ TEST_F(TeddyMusic, ACaptureSilencesItInFourteenSeconds) {
   EXPECT_FALSE(sourceOf(*teddy).isPlaying());
   EXPECT_FALSE(teddy->playerCaught);
   EXPECT_FALSE(teddy->startFade);
+}
+
+// --- in the house
+
+// The house's own holders answer their flags: the morning's ambience, and the hunt and teddy
+// music Morva asks for.
+TEST_F(Atmosphere, TheHousesTracksRiseWhenAskedFor) {
+  load("Scene");
+  frames(1);
+  auto* house = object("HouseAmbience").getComponent<game::backgroundSound>();
+  auto* hunt = object("MorvaHuntMusicHolder").getComponent<fadeUpDownMorvaHunt>();
+  auto* teddy = object("teddyMusicHolder").getComponent<fadeUpDownTeddyMusic>();
+  ASSERT_TRUE(house && hunt && teddy);
+  hunt->startFade = teddy->startFade = true;
+  runFor(0.5);
+  EXPECT_FLOAT_EQ(volumeOf(*house), 0.1f);
+  runFor(3.1);
+  for (const game::MusicFade* music :
+       {static_cast<game::MusicFade*>(hunt), static_cast<game::MusicFade*>(teddy)}) {
+    SCOPED_TRACE(music->object().name());
+    EXPECT_FLOAT_EQ(volumeOf(*music), 0.7f);
+    EXPECT_TRUE(sourceOf(*music).isPlaying());
+  }
 }
 
 // --- the music switch
