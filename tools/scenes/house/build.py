@@ -53,7 +53,7 @@ AREAS = [cellar, ground, garage, upper, attic, yard, boundary, rigs, ui]
 
 # The weapons', traps' and creatures' wiring, each switched on once the game has its
 # behaviours (a scene naming a behaviour the game lacks does not validate).
-LANDED = ()
+LANDED = (wire_traps, wire_creatures)
 
 # The 27 pieces Morva tidies up: each piece's template is a copy of the piece as it stands,
 # named like it, so a restored copy ("Name(Clone)" while it lies fallen) looks the same.
