@@ -75,17 +75,18 @@ void KeySwitch::start() {
   // The change operation comes first, so applying the stored state runs it like a player's
   // change would.
   if (Toggle* t = m_Toggle()) t->addListener([this](bool on) { changed(on); });
-  apply();
+  apply(shownAtStart());
 }
 
 void KeySwitch::update() {
-  if (readsEveryFrame()) apply();
+  if (readsEveryFrame()) apply(shown());
 }
 
-void KeySwitch::apply() {
+void KeySwitch::apply(std::optional<bool> on) {
   Toggle* t = m_Toggle();
   if (!t) return;
-  if (auto on = shown()) t->setIsOn(*on);
+  if (on) t->setIsOn(*on);
+  applied(t->isOn);
 }
 
 const char* FogOnOff::key() const {
@@ -111,6 +112,13 @@ void FogOnOff::changed(bool on) {
 
 std::optional<bool> nightmareOnOff::shown() const {
   return settings().getInt(keys::kNightmare) != 0;
+}
+
+// At start only the two values the switch writes are read; anything else leaves the scene's.
+std::optional<bool> nightmareOnOff::shownAtStart() const {
+  int stored = settings().getInt(keys::kNightmare);
+  if (stored == 0 || stored == 1) return stored == 1;
+  return std::nullopt;
 }
 
 void nightmareOnOff::changed(bool on) {

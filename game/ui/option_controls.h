@@ -47,13 +47,17 @@ class KeySwitch : public Behaviour {
 
  protected:
   Toggle* m_Toggle() const;
-  // What the stored value says the switch shows: on, off, or leave it.
+  // What the stored value says the switch shows: on, off, or leave it; at start and in every
+  // later frame.
   virtual std::optional<bool> shown() const = 0;
+  virtual std::optional<bool> shownAtStart() const { return shown(); }
   virtual void changed(bool on) = 0;
   virtual bool readsEveryFrame() const { return true; }
+  // After each reading, with the state the toggle now shows.
+  virtual void applied(bool /*on*/) {}
 
  private:
-  void apply();
+  void apply(std::optional<bool> on);
 };
 
 // The "darker" option (fog and a short view) and the extra locks; both held on by extreme.
@@ -84,7 +88,10 @@ class nightmareOnOff : public KeySwitch {
 
  protected:
   std::optional<bool> shown() const override;
+  std::optional<bool> shownAtStart() const override;
   void changed(bool on) override;
+  // The warning shows exactly while the switch is on, whoever switched it.
+  void applied(bool on) override { setActive(extraScaryText, on); }
 };
 
 // Music on or off ("musikOnOff" is inverted: 0 means on); read only when it starts.

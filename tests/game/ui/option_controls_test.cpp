@@ -90,6 +90,16 @@ TEST_F(OptionPanel, SwitchesStoreWhatThePlayerChooses) {
   EXPECT_TRUE(music->isPlaying());
 }
 
+// Each switch listens before it shows the stored value, so that showing it counts as a change:
+// the nightmare warning comes up with the switch.
+TEST_F(OptionPanel, AStoredNightmareShowsTheSwitchOnWithItsWarning) {
+  settings().setInt(keys::kNightmare, 1);
+  openPanel();
+  EXPECT_TRUE(toggle("Nightmare").isOn);
+  EXPECT_TRUE(world().find("extraScaryText"));
+  EXPECT_EQ(stored(keys::kNightmare), 1);
+}
+
 TEST_F(OptionPanel, StoredMusicOffIsAppliedWhenTheMenuStarts) {
   settings().setInt(keys::kMusicOff, 1);
   openOptionMenu();
