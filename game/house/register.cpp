@@ -25,9 +25,11 @@
 #include "game/house/sauna.h"
 #include "game/house/scares.h"
 #include "game/house/screw_plates.h"
+#include "game/house/shotgun.h"
 #include "game/house/shotgun_parts.h"
 #include "game/house/small_devices.h"
 #include "game/house/spider.h"
+#include "game/house/spider_hatch.h"
 #include "game/house/spider_volumes.h"
 #include "game/house/window.h"
 
@@ -98,6 +100,8 @@ void registerHouseBehaviours(ComponentRegistry& registry) {
   registry.add<sprayPepper>();
   registry.add<checkSprayCounter>();
   registry.add<PepperSprayHit>();
+  registry.add<shootGun>();
+  registry.add<shootGunButton>();
   registry.add<DeliverShotgunParts>();
   registry.add<ShootArrow>();
   registry.add<shootArrowButton>();
@@ -105,6 +109,7 @@ void registerHouseBehaviours(ComponentRegistry& registry) {
   registry.add<arrowFalls>();
   registry.add<explode>();
   registry.add<explodeTrigger>();
+  registry.add<shootSpiderButton>();
 }
 
 }  // namespace morva::game
