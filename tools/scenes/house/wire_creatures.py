@@ -8,7 +8,10 @@ CALLER = "@NoiseMaker"
 SPIDER_SPEED = 6.0
 SPIDER_TURN = 4.0
 # The rats look for a new goal this far round them and pause this long before running to it.
-RAT_WANDER = 6.0
+# The goal is the nearest point of Morva's mesh to a spot in a ball this wide round the rat:
+# the ground floor's mesh lies 4.5 m over the cellar's, so a ball half as wide keeps the rats
+# in the cellar (a 6 m one sent them up the stairs into the kitchen).
+RAT_WANDER = 2.0
 RAT_PAUSE = 3.0
 # How fast the ghost fades in and out, and how quickly the mannequin turns after the player.
 GHOST_FADE = 30.0
