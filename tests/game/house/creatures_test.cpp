@@ -24,12 +24,8 @@
 #include "game/house/sauna.h"
 #include "game/house/scares.h"
 #include "game/house/spider.h"
-#include "game/house/spider_volumes.h"
-// The hatch button comes with the weapons; its cases are built once it is in the tree.
-#if __has_include("game/house/spider_hatch.h")
 #include "game/house/spider_hatch.h"
-#define MORVA_HAS_SPIDER_HATCH 1
-#endif
+#include "game/house/spider_volumes.h"
 #include "tests/game/game_fixture.h"
 
 namespace morva::testing {
@@ -416,7 +412,6 @@ INSTANTIATE_TEST_SUITE_P(Morva, SpiderKilled, ::testing::Bool(), [](const auto& 
   return std::string(info.param ? "knockedOut" : "standing");
 });
 
-#ifdef MORVA_HAS_SPIDER_HATCH
 // The hatch button over the nest.
 class SpiderHatch : public SpiderTest {
  protected:
@@ -455,8 +450,6 @@ TEST_F(SpiderHatch, SendsItHuntingWhenItIsOut) {
   runFor(0.5);
   EXPECT_LT(to(spider->PlayerPos), before - 1.0f);
 }
-
-#endif  // MORVA_HAS_SPIDER_HATCH
 
 // --- the crow
 
