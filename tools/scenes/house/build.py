@@ -51,10 +51,6 @@ import wire_creatures  # noqa: E402
 
 AREAS = [cellar, ground, garage, upper, attic, yard, boundary, rigs, ui]
 
-# The weapons', traps' and creatures' wiring, each switched on once the game has its
-# behaviours (a scene naming a behaviour the game lacks does not validate).
-LANDED = (wire_traps, wire_creatures)
-
 # The 27 pieces Morva tidies up: each piece's template is a copy of the piece as it stands,
 # named like it, so a restored copy ("Name(Clone)" while it lies fallen) looks the same.
 FURNITURE = ["LitetBordVR", "LampaVR", "TavlaVR", "RumBVTavla", "RumBVLampa", "LjusstakeHall",
@@ -106,7 +102,8 @@ def build():
     # Behaviours hung on objects other modules built, one module per family of behaviours.
     for wiring in (wire_day_start, wire_day_end, wire_losses, wire_endings, wire_exit_door,
                    wire_inventory, wire_item_uses, wire_pick_up, wire_doors, wire_car, wire_morva,
-                   wire_reactions, wire_senses, wire_noise, wire_hiding) + LANDED:
+                   wire_reactions, wire_senses, wire_noise, wire_hiding, wire_weapons, wire_traps,
+                   wire_creatures):
         wiring.wire(objects)
         if hasattr(wiring, "wire_templates"):
             wiring.wire_templates(templates)

@@ -307,11 +307,12 @@ def controls():
         ]),
         round_button("brunnsvevButton", "CRANK", right, (-500, 118), 140),
         # The hold-to-free button of a bear trap: its picture carries its words, because the
-        # look at the sprung trap offers and withdraws it by its image alone; the bar shows
-        # nothing but its fill, which grows while the button is held.
-        obj("trapButton", comps=[rect(right, right, (-330, 470), (160, 160))],
-            kids=[obj("trapButtonUI", comps=[full(), image(PLATE_LIGHT, "freeFootButton",
-                                                             touch=True, enabled=False),
+        # look at the sprung trap offers and withdraws it by its image alone. The picture has no
+        # rect of its own (it fills its holder's), so with the picture off nothing of it takes a
+        # touch; it stands clear of the other buttons, and the bar below shows only its fill.
+        obj("trapButton", comps=[rect(right, right, (-470, 560), (150, 150))],
+            kids=[obj("trapButtonUI", comps=[image(PLATE_LIGHT, "freeFootButton", touch=True,
+                                                   enabled=False),
                                              comp("Button")])]),
         obj("trapBar", comps=[rect((0.5, 0), (0.5, 0), (0, 200), (460, 34))],
             kids=[obj("removeBar", comps=[rect((0, 0), (1, 1), (0, 0), (-12, -12)),
