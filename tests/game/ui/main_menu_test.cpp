@@ -133,6 +133,24 @@ TEST_F(MainMenu, ClosingTheHelpPageLetsThePlayButtonFadeInAgain) {
   EXPECT_TRUE(shown("HelpButton"));
 }
 
+TEST_F(MainMenu, AFadeOutWaitsTwoSecondsThenRunsToNothing) {
+  load("Menu");
+  Object* hint = world().create("Hint");
+  auto* texture = hint->addComponent<ScreenTexture>();
+  texture->setAlpha(1);
+  auto* fade = hint->addComponent<game::fadeText1>();
+  fade->text.reset(texture);
+  fade->fadeTextSpeed = 0.5f;
+  runFor(1.9);
+  EXPECT_FLOAT_EQ(texture->alpha(), 1);
+  runFor(1.1);
+  EXPECT_GT(texture->alpha(), 0.4f) << "half way through its second";
+  EXPECT_LT(texture->alpha(), 0.6f);
+  runFor(1.2);
+  EXPECT_LT(texture->alpha(), 0.02f);
+  EXPECT_GT(texture->alpha(), 0) << "the last step is taken before t reaches one";
+}
+
 TEST_F(MainMenu, TheBearTrapSnapsShutOnTheFirstTapAndStaysShut) {
   menuReady();
   button("BearTrap").click();
