@@ -28,6 +28,9 @@ void crowArrowShotEat::declare(Declaration& d) {
 
 void crowArrowShotEat::onTriggerEnter(Component& other) {
   if (!other.object().compareTag("arrow")) return;
+  // A fired bolt comes in with its body and with the tip that feels what it meets: one cry.
+  if (lastArrow.get() == &other.object()) return;
+  lastArrow.reset(&other.object());
   if (auto* source = object().getComponent<AudioSource>())
     source->playOneShot(crowShootLjud, kVolume);
 }

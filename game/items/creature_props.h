@@ -26,6 +26,9 @@ class crowArrowShotEat : public Behaviour {
   static constexpr float kVolume = 0.7f;
 
   ClipAsset crowShootLjud;
+
+ private:
+  Ref<Object> lastArrow;  ///< the dart it last cried at
 };
 
 }  // namespace morva::game
