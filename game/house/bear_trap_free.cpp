@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/character_controller.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "game/common/look_ray.h"
 #include "game/enemy/morva_body.h"
@@ -36,8 +37,10 @@ void seeBearTrap::declare(Declaration& d) {
 }
 
 // The scene names the layers the look must not see; the cast wants the ones it may.
+// The button shows only once a trap holds the player and he looks at it.
 void seeBearTrap::start() {
   layerMask = ~layerMask;
+  offerTheButton(false);
 }
 
 void seeBearTrap::update() {
@@ -107,8 +110,13 @@ void seeBearTrap::giveLegsBack() {
   setActive(allBedButtons, true);
 }
 
+// The control goes with the picture: a hidden free button must not take the taps meant for
+// the buttons beside it.
 void seeBearTrap::offerTheButton(bool on) {
-  use(button, [on](Image& image) { image.setEnabled(on); });
+  use(button, [on](Image& image) {
+    image.setEnabled(on);
+    if (auto* control = image.object().getComponent<UiControl>()) control->setEnabled(on);
+  });
 }
 
 void seeBearTrap::setSeeTrap(bool on) {

@@ -410,7 +410,7 @@ class FreeTest : public TrapTest {
     Object* ui = world().create("UI");
     Object* buttonObject = world().create("trapButton", ui);
     button = buttonObject->addComponent<Image>();
-    button->setEnabled(false);
+    control = buttonObject->addComponent<Button>();  // as the house has it; it starts on
     hold = buttonObject->addComponent<removeBeartrap>();
     bar = world().create("removeBar", ui)->addComponent<Image>();
     bar->fillAmount = 0;
@@ -444,13 +444,14 @@ class FreeTest : public TrapTest {
   Object *rayHolder, *seeRay;
   seeBearTrap* see;
   Image *button, *bar;
+  Button* control;
   removeBeartrap* hold;
   BearTrap* trap;
   Ref<Object> trapRef;
 };
 
 TEST_F(FreeTest, LookingAtTheTrapThatHoldsHimOffersTheFreeButton) {
-  EXPECT_TRUE(button->enabled());
+  EXPECT_TRUE(button->enabled() && control->enabled());
   EXPECT_TRUE(hold->seeTrap);
   EXPECT_FLOAT_EQ(bar->fillAmount, 0);
 }
@@ -520,6 +521,7 @@ TEST_F(FreeTest, LookingAtTheFloorEmptiesTheBarAndTakesTheButtonAway) {
   frames(1);
   EXPECT_FLOAT_EQ(bar->fillAmount, 0);
   EXPECT_FALSE(button->enabled());
+  EXPECT_FALSE(control->enabled()) << "taps go to the buttons beside it";
   EXPECT_FALSE(hold->seeTrap);
   EXPECT_FALSE(see->destroyTrap);
   lookAtTheTrap();
@@ -552,6 +554,24 @@ TEST_F(FreeTest, APressWhileNotLookingAtTheTrapOnlyEmptiesTheBar) {
   EXPECT_FLOAT_EQ(bar->fillAmount, 0);
   EXPECT_FALSE(hold->PressButton);
   EXPECT_FALSE(see->destroyTrap);
+}
+
+// Before any trap holds him, whatever he looks at, the button is off and lets taps through.
+TEST_F(TrapTest, TheFreeButtonStartsOffWhateverTheLookMeets) {
+  Object* crate = world().create("Crate");
+  crate->transform().setPosition({5, 1, 6});
+  crate->addComponent<BoxCollider>();
+  Object* eyeRay = world().create("doorRay");
+  eyeRay->transform().setPosition({5, 1, 4});
+  Object* o = world().create("trapButtonUI");
+  auto* image = o->addComponent<Image>();
+  auto* control = o->addComponent<Button>();
+  auto* see = world().create("DoorRayHolder")->addComponent<seeBearTrap>();
+  see->SeeRay.reset(eyeRay);
+  see->button.reset(image);
+  frames(1);
+  EXPECT_FALSE(image->enabled());
+  EXPECT_FALSE(control->enabled());
 }
 
 TEST_F(FreeTest, NothingFreesHimWhileACaptureHasHim) {
