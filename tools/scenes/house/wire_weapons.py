@@ -8,9 +8,11 @@ from wiring import inside, named, path, put
 MARKER = "@TempNavObjects"
 CALLER = "@NoiseMaker"
 
-# What a shotgun shot pushes a loose body with, and how far a bolt sinks into Morva.
+# What a shotgun shot pushes a loose body with, and how far a bolt goes on once it has hit
+# Morva: what it meets first is her 3 m "player near" sphere, so it goes on nearly that far,
+# to stick where her body stands rather than in the air before her.
 SHOT_PUSH = 300
-BOLT_DEPTH = 0.15
+BOLT_DEPTH = 2.6
 # Sprays in the can.
 SPRAYS = 5
 # The rig's objects, by where they hang under the player's camera.
