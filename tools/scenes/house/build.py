@@ -48,6 +48,8 @@ import wire_hiding  # noqa: E402
 import wire_weapons  # noqa: E402
 import wire_traps  # noqa: E402
 import wire_creatures  # noqa: E402
+import wire_atmosphere  # noqa: E402
+import wire_access  # noqa: E402
 
 AREAS = [cellar, ground, garage, upper, attic, yard, boundary, rigs, ui]
 
@@ -103,7 +105,7 @@ def build():
     for wiring in (wire_day_start, wire_day_end, wire_losses, wire_endings, wire_exit_door,
                    wire_inventory, wire_item_uses, wire_pick_up, wire_doors, wire_car, wire_morva,
                    wire_reactions, wire_senses, wire_noise, wire_hiding, wire_weapons, wire_traps,
-                   wire_creatures):
+                   wire_creatures, wire_atmosphere, wire_access):
         wiring.wire(objects)
         if hasattr(wiring, "wire_templates"):
             wiring.wire_templates(templates)
