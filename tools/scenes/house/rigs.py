@@ -397,7 +397,8 @@ def morva_clips(p):
 def morva():
     holder = figure.figure("animationHolder", [0, 0, 0], 0, names=figure.MORVA, comps=[
         kit.animation(MORVA_CLIPS, default="idle", auto=True),
-        comp("AudioSource", clip="stepWood1", minDistance=1.5, maxDistance=18),
+        # Her steps come from where she walks, so the player hears which way she is.
+        comp("AudioSource", clip="stepWood1", spatialBlend=1.0, minDistance=1.5, maxDistance=18),
     ], eye_comps=[camera(-1, far=30, enabled=False)], eye_kids=[
         # A faint glow about her face, so that she is seen a moment before she is near.
         obj("EyeGlow", [0, 0, 0.25], comps=[
