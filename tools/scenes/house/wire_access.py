@@ -1,6 +1,7 @@
 """The player's own settings for the house's screen: the larger HUD, the thumb's controls on
-the other side for the stick on the right, and the caption line of the sounds that matter
-to play."""
+the other side for the stick on the right, the caption line of the sounds that matter to
+play, and the house's own night (no fog until the morning's choice, its ambient light), whose
+light the player's brightness scales."""
 import kit
 from ui import BONE, rect, text
 from wiring import named, path, put
@@ -25,3 +26,4 @@ def wire(objects):
     put(canvas, "HandedLayout", mirrored=[p(name) for name in MIRRORED])
     canvas.setdefault("children", []).append(_caption_line())
     put(canvas, "SoundCaptions", line=p("captionLine"))
+    put(named(objects, "GameController"), "sceneLook")
