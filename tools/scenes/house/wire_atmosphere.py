@@ -1,7 +1,8 @@
 """The house's night outside and its nightmare looks hung on their objects: the night ambience
 that rises at the start and falls indoors, the crickets, the forest heard for a while after
 the first step into the backyard, the volumes at the back door and the kitchen window that
-cross-fade the house and the yard, the one under the attic's rotten boards, and the nightmare
+cross-fade the house and the yard, the cellar stairs' two ends, the landing under the attic's
+rotten boards, and the nightmare
 textures of the wallpaper, bed 1's sheet and the kitchen table's cloth."""
 import kit
 from wiring import named, path, put
@@ -45,6 +46,22 @@ def wire_crossings(objects):
             Sound1=p("YardAmbience"), Sound2=p("HouseAmbience"))
 
 
+def wire_cellar_and_landing(objects):
+    """The cellar stairs are crossed at both ends: at their foot the house gives way to the
+    cellar, at their head the cellar gives the house back, whichever way he goes. Dropping
+    through the attic's rotten boards into the corridor brings the house back and sounds the
+    landing."""
+    p = lambda name: path(objects, name)  # noqa: E731
+    put(named(objects, "fadeBGsoundsCellar"), "fadeBGsounds", Sound1=p("HouseAmbience"),
+        Sound2=p("CellarAmbience"))
+    stairs = kit.find(objects, "fadeBGsoundsCellar")[1][-2]
+    head = kit.trigger_between("fadeBGsoundsCellarTop", 16.6, 18.9, -1.5, 2.5, 2.6, 3.6)
+    put(head, "fadeBGsounds", Sound1=p("CellarAmbience"), Sound2=p("HouseAmbience"))
+    stairs.setdefault("children", []).append(head)
+    put(named(objects, "playerLandBR"), "fadeBGsoundsBR", Sound1=p("YardAmbience"),
+        Sound2=p("HouseAmbience"), landSoundTrigger=p("playerLandBR"))
+
+
 def wire_nightmare(objects):
     for obj, _ in kit.walk(objects):
         for c in obj.get("components", []):
@@ -71,4 +88,5 @@ def wire_nightmare(objects):
 def wire(objects):
     wire_night(objects)
     wire_crossings(objects)
+    wire_cellar_and_landing(objects)
     wire_nightmare(objects)
