@@ -190,10 +190,12 @@ def add_clips():
     kit.add_clip(kit.hinge_clip("skjutPlattaDel1", 0, 0.8))
     kit.CLIPS["skjutPlattaDel1"]["curves"][0]["keys"] = [[0, 0, 0, 0], [0.5, 0, 0, 80],
                                                           [0.8, 0, 0, 90]]
-    # The extreme-lock lever in the boiler room: thrown from up to down.
+    # The extreme-lock lever in the boiler room: thrown from up to down; as it comes down it
+    # starts the generator.
     kit.add_clip({"name": "Spak", "length": 0.7, "wrap": "once", "curves": [
         {"path": "", "property": "localRotation",
-         "keys": [[0, 0, 0, 0], [0.5, 100, 0, 0], [0.7, 95, 0, 0]]}]})
+         "keys": [[0, 0, 0, 0], [0.5, 100, 0, 0], [0.7, 95, 0, 0]]}],
+        "events": [{"time": 0.5, "operation": "startGen"}]})
     # The prison door: it rests open (turned -95 on its hinge) when the house loads.
     kit.add_clip(kit.hinge_clip("prisondoorClose", 0, 1.0, start=-95))
     kit.add_clip(kit.hinge_clip("prisondoorOpen", -95, 1.0))

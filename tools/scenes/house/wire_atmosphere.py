@@ -62,6 +62,18 @@ def wire_cellar_and_landing(objects):
         Sound2=p("HouseAmbience"), landSoundTrigger=p("playerLandBR"))
 
 
+def wire_generator(objects):
+    """The generator is quiet until the boiler room's lever is thrown: the lever's clip starts
+    it, and a clip's events reach only the lever's own object, so the lever carries the
+    generator's sound."""
+    lever = named(objects, "spak")
+    lever["components"].append(kit.comp(
+        "AudioSource", clip="generatorRun", loop=True, playOnAwake=False, volume=0.5,
+        spatialBlend=1.0, minDistance=1.5, maxDistance=12.0))
+    put(lever, "generatorSound", generatorStart="generatorStart", generatorRun="generatorRun")
+    named(objects, "Generator")["active"] = False
+
+
 def wire_nightmare(objects):
     for obj, _ in kit.walk(objects):
         for c in obj.get("components", []):
@@ -89,4 +101,5 @@ def wire(objects):
     wire_night(objects)
     wire_crossings(objects)
     wire_cellar_and_landing(objects)
+    wire_generator(objects)
     wire_nightmare(objects)
