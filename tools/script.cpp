@@ -153,7 +153,11 @@ class Runner {
   std::string readTime(const Words&);
   void compareTime(const Words& a);
   std::string readSetting(const Words& a) { return std::to_string(world_.settings().getInt(a[0])); }
-  std::string readActive(const Words& a) { return findByPath(world_, a[0]) ? "true" : "false"; }
+  // A path may pass below an active object to an inactive one; that one is not active.
+  std::string readActive(const Words& a) {
+    Object* o = findByPath(world_, a[0]);
+    return o && o->activeInHierarchy() ? "true" : "false";
+  }
   std::string readTag(const Words& a) { return object(a[0]).tag(); }
   std::string readPosition(const Words& a);
   std::string readPlayed(const Words& a);
@@ -446,8 +450,11 @@ void Runner::expect(const Words& w) {
   Words args(w.begin() + 2, w.end());
   if (subject.compare) return (this->*subject.compare)(args);
   std::string seen = (this->*subject.read)(args);
-  if (seen != args.back())
-    throw ScriptError("expected " + w[1] + " " + args.back() + ", saw " + seen);
+  if (seen == args.back()) return;
+  // The whole expectation as written, so the line says what was looked at.
+  std::string expected;
+  for (size_t i = 1; i < w.size(); ++i) expected += " " + w[i];
+  throw ScriptError("expected" + expected + ", saw " + seen);
 }
 
 void Runner::print(const Words& w) {

@@ -221,7 +221,11 @@ TEST_F(ScriptTest, SetReachesAComponentBelowAnActiveObject) {
 TEST_F(ScriptTest, ActivateShowsAnInactiveObjectBelowAnActiveOne) {
   EXPECT_EQ(run("activate Box/Lid false\nexpect active Lid false"), "");
   EXPECT_FALSE(lid->activeSelf());
-  EXPECT_EQ(run("activate Box/Lid true\nexpect active Lid true"), "");
+  // Named by its path below the active box, the hidden lid is still not active.
+  EXPECT_EQ(run("expect active Box/Lid false"), "");
+  EXPECT_EQ(run("expect active Box/Lid true"),
+            "test.script:1: expected active Box/Lid true, saw false");
+  EXPECT_EQ(run("activate Box/Lid true\nexpect active Lid true\nexpect active Box/Lid true"), "");
   EXPECT_TRUE(lid->activeInHierarchy());
   box->setActive(false);
   EXPECT_EQ(run("activate Box/Lid true"),
@@ -311,8 +315,8 @@ TEST_F(ScriptTest, RunErrorsNameTheirLine) {
       {"call Box/Dial.on", "Dial has no operation \"on\""},
       {"wait soon", "\"soon\" is not a number"},
       {"frames 2.5", "\"2.5\" is not a whole number"},
-      {"expect field Box/Dial.count == 9", "expected field 9, saw 0"},
-      {"expect active Box false", "expected active false, saw true"},
+      {"expect field Box/Dial.count == 9", "expected field Box/Dial.count == 9, saw 0"},
+      {"expect active Box false", "expected active Box false, saw true"},
   };
   for (const Case& c : cases) {
     std::string script = std::string("frames 1\n") + c.line + "\ncall Box/Dial.bump\n";
