@@ -178,6 +178,20 @@ InputBindings InputBindings::defaults() {
       {"coffinButton1", {"H", "gamepad.dpdown"}},
       {"coffinButton2", {"H", "gamepad.dpdown"}},
       {"carButton", {"H", "gamepad.dpdown"}},
+      // The weapon in hand fires; only one of them shows at a time, and never with the
+      // plank's button that shares the shoulder.
+      {"shootButton", {"Left Ctrl", "gamepad.leftshoulder"}},
+      {"arrowButton", {"Left Ctrl", "gamepad.leftshoulder"}},
+      {"sprayButton", {"Left Ctrl", "gamepad.leftshoulder"}},
+      {"hitDoorButton", {"T", "gamepad.dpleft"}},
+      // Held while the look rests on the sprung trap or the car's filler; the take button is
+      // away then.
+      {"trapButtonUI", {"E", "gamepad.a"}},
+      {"fillFuelButton", {"E", "gamepad.a"}},
+      // In the car the stick, the take, open and drop buttons are away.
+      {"startButton", {"E", "gamepad.a"}},
+      {"forwardButton", {"W", "Up", "gamepad.x"}},
+      {"reverseButton", {"S", "Down", "gamepad.y"}},
   };
   return b;
 }
