@@ -352,8 +352,8 @@ def check(puzzle, verbose):
             if missing:
                 stranded = ", ".join(f"{name} needs {'+'.join(x for x in needs if x not in have)}"
                                      for name, needs, _ in pending)
-                failures.append(f"UNSOLVABLE {exit_name}: {combo}: missing {', '.join(missing)}"
-                                f"; stranded: {stranded or 'nothing'}")
+                failures.append((g, f"UNSOLVABLE {exit_name}: {combo}: missing {', '.join(missing)}"
+                                f"; stranded: {stranded or 'nothing'}"))
             elif verbose:
                 print(f"{combo}: {exit_name}\n  " + " -> ".join(order_of_play(steps, goal)))
     return count, failures
@@ -376,10 +376,14 @@ def main():
     except SceneError as e:
         print(f"solve.py: {e}", file=sys.stderr)
         return 2
-    for line in failures[:SHOWN_FAILURES]:
+    for _, line in failures[:SHOWN_FAILURES]:
         print(line)
     if len(failures) > SHOWN_FAILURES:
         print(f"... and {len(failures) - SHOWN_FAILURES} more")
+    for g in range(1, GROUPS + 1):
+        lost = sum(1 for fg, _ in failures if fg == g)
+        if lost:
+            print(f"group {g}: {lost} unsolvable exits")
     print(f"combinations checked: {count}; unsolvable exits: {len(failures)}")
     return 1 if failures else 0
 
