@@ -68,6 +68,12 @@ PLACES = [
      "bluekabelvind"),
 ]
 
+# Locks worked from outside the place they open: (place, the lock's tag, its behaviour, the
+# field naming what it opens).
+OPENERS = [
+    ("STEEL_ROOM", "skjutplatta", "SkjutplattaDoor", "steelDoor"),
+]
+
 # Flags: a lock worked, an area entered or a tool put together. `lock` is the tag of the
 # scene object the flag stands for.
 FLAGS = {
@@ -98,6 +104,7 @@ LEVELS = {
 }
 LOCK_FIELD_FLAG = {"extraLock": "DPADLOCK", "extraLockHard": "BATTLOCK", "extraLockExtreme": "EXTREME"}
 GROUPS = 5
+PLACED_TAGS = ("dpadlockCode", "battery", "exitkey", "hammer", "gascan")
 SHOWN_FAILURES = 20
 
 
@@ -219,6 +226,7 @@ class Puzzle:
             self.places.append((name, holders, lo, hi, needs))
         for flag, (_, lock) in FLAGS.items():
             scene.tagged(lock, f"flag {flag}")
+        self._check_openers()
         gc = scene.find("GameController", "the game controller")
         self.groups = self._groups(scene.component(gc, "startNewDay"))
         self.key_places = self._holders(scene.component(gc, "RandomKeyPlace"), "keyPlace", 3)
@@ -234,6 +242,18 @@ class Puzzle:
         self.fixed = [n for n in scene.nodes if n.tag in ITEMS and n.active
                       and not n.path.startswith("Player/") and "explode" not in n.components
                       and not any(n.under(h) for h in held)]
+
+    def _check_openers(self):
+        """A lock worked from afar must open the place it stands for: the behaviour's field
+        names an object inside that place."""
+        places = {name: holders for name, holders, _, _, _ in self.places}
+        for place, tag, behaviour, field in OPENERS:
+            for lock in self.scene.tagged(tag, f"opener of {place}"):
+                target_path = self.scene.component(lock, behaviour).get(field)
+                target = self.scene.find(target_path, f"{behaviour}.{field} on \"{lock.path}\"")
+                if not any(target.under(h) for h in places[place]):
+                    raise SceneError(f"{behaviour}.{field} on \"{lock.path}\" opens "
+                                     f"\"{target.path}\", which is not in {place}")
 
     def _holders(self, fields, prefix, count):
         out = []
@@ -339,23 +359,27 @@ def check(puzzle, verbose):
             holders.append(puzzle.notes[n])
         if "BATTLOCK" in flags:
             holders.append(puzzle.batteries[n])
-        entries = [e for e in fixed if e[2] not in ("dpadlockCode", "battery", "exitkey",
-                                                      "hammer", "gascan")]
+        # Only the drawn placer's note, battery, key, hammer and can are in play.
+        entries = [e for e in fixed if e[2] not in PLACED_TAGS]
         entries += item_entries(puzzle, holders)
         steps, have, pending = reach(entries)
         count += 1
+        before = len(failures)
         combo = (f"group {g}, {level}, extra locks {'on' if option else 'off'}, "
                  f"keyPlace{k + 1}, kofotPlace{h + 1}, dunkPlace{d + 1}"
                  + (f", note/battery {n + 1}" if n is not None else ""))
+        stranded = ", ".join(f"{name} needs {'+'.join(x for x in needs if x not in have)}"
+                             for name, needs, _ in pending)
         for exit_name, goal in (("exit door", BASE + flags), ("car", CAR)):
             missing = [x for x in goal if x not in have]
             if missing:
-                stranded = ", ".join(f"{name} needs {'+'.join(x for x in needs if x not in have)}"
-                                     for name, needs, _ in pending)
                 failures.append((g, f"UNSOLVABLE {exit_name}: {combo}: missing {', '.join(missing)}"
                                 f"; stranded: {stranded or 'nothing'}"))
             elif verbose:
                 print(f"{combo}: {exit_name}\n  " + " -> ".join(order_of_play(steps, goal)))
+        if pending and len(failures) == before:
+            # Both exits hold, yet an item the house lays out can never be taken.
+            failures.append((g, f"STRANDED: {combo}: {stranded}"))
     return count, failures
 
 
@@ -383,8 +407,8 @@ def main():
     for g in range(1, GROUPS + 1):
         lost = sum(1 for fg, _ in failures if fg == g)
         if lost:
-            print(f"group {g}: {lost} unsolvable exits")
-    print(f"combinations checked: {count}; unsolvable exits: {len(failures)}")
+            print(f"group {g}: {lost} failures")
+    print(f"combinations checked: {count}; failures: {len(failures)}")
     return 1 if failures else 0
 
 
