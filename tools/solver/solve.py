@@ -18,6 +18,7 @@ import itertools
 import json
 import math
 import os
+import signal
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -38,10 +39,10 @@ ITEMS = {
 
 # Places closed by a lock. An object lies in the first place whose scene objects it sits under,
 # or whose extent (the box round the origins of those objects and their parts, widened by
-# `margin`) holds it. `needs` lists item tags and flags; `lock` is the tag of the lock's own object,
-# looked up so that a renamed lock fails here.
+# `margin`) holds it. `needs` lists item tags and flags; `lock` is the tag of the lock's own
+# object, looked up so that a renamed lock fails here.
 PLACES = [
-    # name,        scene object,                                  margin, needs,                       lock tag
+    # name, scene objects, margin (m), needs, lock tag
     ("MELON_CORE", "Cellar/C1GuillotineRoom/giljotin/keyShow", 0.0, ["melon"], "giljocutarea"),
     ("BUCKET", "Backyard/Well/rope/Bucket", 0.0, ["brunnsvevpickup"], "brunn"),
     ("SPIDER_NEST", "Attic/SpiderArea/NestStash", 0.3, ["XBOW", "ATTIC"], "shootbutton"),
@@ -49,7 +50,8 @@ PLACES = [
     ("WEAPON_CAB", tuple(f"GroundFloor/G5Study/WeaponCabinet/Wall{side}"
                          for side in ("+x", "-x", "+y", "-y", "+z"))
      + ("GroundFloor/G5Study/vapenskopdoorFrame",), 0.05, ["weaponkey"], "vapenskopdoor"),
-    ("TOYBOX", "Backyard/Playhouse/ToyBoxCorner", 0.3, ["playhousekey", "kugg1", "kugg2"], "stortkugg"),
+    ("TOYBOX", "Backyard/Playhouse/ToyBoxCorner", 0.3, ["playhousekey", "kugg1", "kugg2"],
+     "stortkugg"),
     ("PLAYHOUSE", "Backyard/Playhouse", 0.0, ["playhousekey"], "phpadlock"),
     ("CROW_CAGE", ("Backyard/CrowCage/CageFloor", "Backyard/CrowCage/CageTop",
                    "Backyard/CrowCage/BarsN", "Backyard/CrowCage/BarsE",
@@ -61,7 +63,8 @@ PLACES = [
     ("REMOTE_ROOM", ("GroundFloor/G3StairHall/RemoteCupboardSouth",
                      "GroundFloor/G3StairHall/RemoteCupboardNorth",
                      "GroundFloor/G3StairHall/door5Frame",
-                     "GroundFloor/G3StairHall/LightRemoteCupboard"), 0.3, ["remotecontrol"], "remoteLock"),
+                     "GroundFloor/G3StairHall/LightRemoteCupboard"), 0.3, ["remotecontrol"],
+     "remoteLock"),
     ("VIND2_ROOM", "Attic/Vind2", 0.0, ["specialkey", "ATTIC"], "vind2lock"),
     # The attic is the space under its roof, between the eave walls.
     ("ATTIC", ("Attic/AtticRoof", "Attic/EaveWallWest", "Attic/EaveWallEast"), 0.6, ["ATTIC"],
@@ -102,7 +105,8 @@ LEVELS = {
     "extreme": (["extraLock", "extraLockHard", "extraLockExtreme"],
                 ["extraLock", "extraLockHard", "extraLockExtreme"]),
 }
-LOCK_FIELD_FLAG = {"extraLock": "DPADLOCK", "extraLockHard": "BATTLOCK", "extraLockExtreme": "EXTREME"}
+LOCK_FIELD_FLAG = {"extraLock": "DPADLOCK", "extraLockHard": "BATTLOCK",
+                   "extraLockExtreme": "EXTREME"}
 GROUPS = 5
 PLACED_TAGS = ("dpadlockCode", "battery", "exitkey", "hammer", "gascan")
 SHOWN_FAILURES = 20
@@ -384,6 +388,7 @@ def check(puzzle, verbose):
 
 
 def main():
+    signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # piping the orders into `head` is fine
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--scene", default=SCENE)
