@@ -55,6 +55,8 @@
 #include "game/flow/day_start.h"
 #include "game/flow/player_caught.h"
 #include "game/flow/settings_keys.h"
+#include "game/house/car_controls.h"
+#include "game/player/hide_button.h"
 #include "tools/field_text.h"
 
 using namespace morva;
@@ -445,7 +447,13 @@ class Soak {
     if (played >= o_.cap) {
       ++tally_.survived;
       endOfDay("survived", played);
-      // The day is over as a capture would end it: the player's side of a capture.
+      // The day is over as a capture would end it: the player's side of a capture. Hiding
+      // under a bed, in a coffin or in the car, his body, and that side with it, is switched
+      // off: he comes out first.
+      if (!caught) {
+        comeOutOfHiding(world);
+        caught = component<game::playerCaught>(world, "Player");
+      }
       if (caught) caught->morvaTakePlayer = true;
       return;
     }
@@ -455,6 +463,17 @@ class Soak {
       if (played > 0) walked_ += glm::length(p - lastPlayer_);
       lastPlayer_ = p;
     }
+  }
+
+  static void comeOutOfHiding(World& world) {
+    std::vector<game::ButtonBehaviour*> places;
+    world.eachObject([&](Object& o) {
+      if (auto* bed = o.getComponent<game::HideButton>(); bed && bed->PlayerHiding)
+        places.push_back(bed);
+      if (auto* car = o.getComponent<game::insideCarButton>(); car && car->PlayerHiding)
+        places.push_back(car);
+    });
+    for (auto* place : places) place->TaskOnClick();
   }
 
   void endOfDay(const char* how, double played) {
