@@ -100,4 +100,13 @@ const char* verdictName(EnemyEye::Verdict verdict) {
   return "?";
 }
 
+void letAwakeMorvaSeeFar(const Ref<Object>& morva, const Ref<Object>& eye, float squaredRange) {
+  useComponent<EnemyAIMorva>(morva, [&](EnemyAIMorva& m) {
+    if (m.hitByArrow || m.hitByGun || m.hitByCar || m.bastuKilled || m.freeze) return;
+    Object* open = eye.get();
+    if (!open || !open->activeInHierarchy()) return;
+    if (auto* sight = open->getComponent<EnemyEye>()) sight->seeRange = squaredRange;
+  });
+}
+
 }  // namespace morva::game

@@ -53,4 +53,9 @@ class EnemyEye : public Behaviour {
 
 const char* verdictName(EnemyEye::Verdict verdict);
 
+// A player held fast (frozen, caught in a trap) is seen from far by an awake Morva: her open eye
+// gets `squaredRange`. One lying knocked out, shot, run over, dead in the sauna or frozen
+// herself sees nothing new; pepper does not close that eye.
+void letAwakeMorvaSeeFar(const Ref<Object>& morva, const Ref<Object>& eye, float squaredRange);
+
 }  // namespace morva::game

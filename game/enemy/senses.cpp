@@ -4,19 +4,12 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
+#include "game/common/player_tag.h"
 #include "game/enemy/enemy_eye.h"
 #include "game/enemy/morva_body.h"
 #include "game/enemy/morva_flags.h"
 
 namespace morva::game {
-
-namespace {
-
-bool isPlayer(const Component& other) {
-  return other.object().compareTag("Player");
-}
-
-}  // namespace
 
 // --- FoV
 

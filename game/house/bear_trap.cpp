@@ -155,14 +155,9 @@ void BearTrap::rootThePlayer() {
   for (auto* control : {&joystick, &crawlButtonParent, &allBedButtons}) setActive(*control, false);
 }
 
-// An awake Morva gets a long look at him; one lying knocked out or frozen sees nothing new.
+// An awake Morva gets a long look at him.
 void BearTrap::letMorvaSeeHim() {
-  useComponent<EnemyAIMorva>(Morva, [this](EnemyAIMorva& m) {
-    if (m.hitByArrow || m.hitByGun || m.hitByCar || m.bastuKilled || m.freeze) return;
-    Object* eye = MorvaEye.get();
-    if (!eye || !eye->activeInHierarchy()) return;
-    if (auto* sight = eye->getComponent<EnemyEye>()) sight->seeRange = kEnemySeesCaught;
-  });
+  letAwakeMorvaSeeFar(Morva, MorvaEye, kEnemySeesCaught);
 }
 
 void BearTrap::callMorva() {

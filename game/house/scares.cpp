@@ -2,17 +2,10 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/common/player_tag.h"
 #include "game/common/sound_effects.h"
 
 namespace morva::game {
-namespace {
-
-bool isPlayer(const Component& other) {
-  return other.object().compareTag("Player");
-}
-
-}  // namespace
-
 // --- kelmiraAppear
 
 void kelmiraAppear::declare(Declaration& d) {

@@ -1,14 +1,11 @@
 #include "game/house/spider_volumes.h"
 
+#include "game/common/player_tag.h"
 #include "game/flow/player_caught.h"
 #include "game/house/spider.h"
 
 namespace morva::game {
 namespace {
-
-bool isPlayer(const Component& other) {
-  return other.object().compareTag("Player");
-}
 
 bool isSpider(const Component& other) {
   return other.object().compareTag("Spider");

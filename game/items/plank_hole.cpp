@@ -2,15 +2,12 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
+#include "game/common/player_tag.h"
 #include "game/items/inventory.h"
 
 namespace morva::game {
 
 namespace {
-
-bool isPlayer(const Component& other) {
-  return other.object().compareTag("Player");
-}
 
 void setHighlighted(const Ref<Object>& controller, bool on) {
   useComponent<InventoryController>(controller,

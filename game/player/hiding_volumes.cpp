@@ -2,15 +2,12 @@
 
 #include <cstring>
 
+#include "game/common/player_tag.h"
 #include "game/enemy/morva_flags.h"
 
 namespace morva::game {
 
 namespace {
-
-bool isPlayer(const Component& other) {
-  return other.object().compareTag("Player");
-}
 
 void setHidingFlags(const Ref<Object>& morva, bool hidden) {
   useComponent<EnemyAIMorva>(morva, [hidden](EnemyAIMorva& m) {

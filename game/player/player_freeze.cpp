@@ -102,15 +102,9 @@ void PlayerFreeze::playerFreezeStuck() {
   freezeON = true;
 }
 
-// An awake Morva gets a long look at the frozen player; one lying knocked out or held by the
-// ice herself sees nothing new.
+// An awake Morva gets a long look at the frozen player.
 void PlayerFreeze::callMorva() {
-  useComponent<EnemyAIMorva>(Morva, [this](EnemyAIMorva& m) {
-    if (m.hitByArrow || m.hitByGun || m.hitByCar || m.bastuKilled || m.freeze) return;
-    Object* eye = MorvaEye.get();
-    if (!eye || !eye->activeInHierarchy()) return;
-    if (auto* sight = eye->getComponent<EnemyEye>()) sight->seeRange = kFrozenSeeRange;
-  });
+  letAwakeMorvaSeeFar(Morva, MorvaEye, kFrozenSeeRange);
 }
 
 void PlayerFreeze::playerFreezeFree() {

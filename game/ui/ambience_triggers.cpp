@@ -1,15 +1,10 @@
 #include "game/ui/ambience_triggers.h"
 
+#include "game/common/player_tag.h"
 #include "game/ui/background_sound.h"
 #include "game/ui/night_sounds.h"
 
 namespace morva::game {
-
-namespace {
-bool isPlayer(const Component& other) {
-  return other.object().compareTag("Player");
-}
-}  // namespace
 
 void fadeBGsounds::declare(Declaration& d) {
   d.field("Sound1", Sound1);
